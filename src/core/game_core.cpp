@@ -1,0 +1,165 @@
+#include "core/game_core.h"
+
+#include <fmt/core.h>
+
+#include "core/comma_list.h"
+#include "core/debug_text.h"
+#include "core/playable.h"
+#include "platform/log.h"
+
+namespace tefo {
+namespace {
+
+constexpr const char* kSaveFile = "/tefo/tefo_game.txt";
+constexpr const char* kRankingFile = "/tefo/tefo_ranking.txt";
+constexpr const char* kLanguageFile = "/tefo/language_mode.txt";
+
+}  // namespace
+
+GameCore::GameCore(Folders folders, Random& random)
+    : slots{folders.documents + kSaveFile},
+      ranking{folders.storage + kRankingFile},
+      folders_{std::move(folders)},
+      random_{random} {}
+
+void GameCore::init_tefo() {
+    load_balance();
+    load_language_mode();
+    slots.load_game_data();
+    ranking.load_ranking_data();
+    data.local = load_language_data(folders_.install, language_mode);
+}
+
+void GameCore::load_balance() {
+    try {
+        data.balance = load_tefo(folders_.install);
+    } catch (const DataError& error) {
+        const bool never_loaded = data.balance.meeting1.empty();
+        if (never_loaded) throw;
+        log::error(error.what());
+    }
+}
+
+void GameCore::load_language_mode() {
+    std::optional<Language> chosen;
+    try {
+        chosen = language_from_word(trimmed(read_file(folders_.documents + kLanguageFile).value_or("")));
+    } catch (const FileError& error) {
+        log::warning(error.what());
+    }
+    language_mode = chosen.value_or(Language::en);
+    open_language_menu_f = !chosen;
+}
+
+void GameCore::save_language_mode() {
+    write_or_report([this] { replace_file(folders_.documents + kLanguageFile, language_word(language_mode)); });
+    data.local = load_language_data(folders_.install, language_mode);
+}
+
+void GameCore::new_game() {
+    game_start_f = true;
+    game_ptr = slots.first_free();
+    state.shuukai = 1;
+    state = init_game();
+}
+
+GameState GameCore::init_game() {
+    return {.farmers_name = state.farmers_name,
+            .farmers_type = state.farmers_type,
+            .route_type = state.route_type,
+            .shuukai = state.shuukai,
+            .award_type = state.award_type,
+            .aisatu_dt = {random_.below(3), random_.below(3), random_.below(2), random_.below(2), random_.below(2),
+                          random_.below(2), 0}};
+}
+
+void GameCore::set_start_money() {
+    state.einou_vptr = 2 * random_.below(2);
+    const FarmerRecord& farmer = data.farmer(state.farmers_type);
+    const auto profit = [&](int i) { return farmer.vegi.at(i).income - farmer.vegi.at(i).cost; };
+    state.money = whole(profit(state.einou_vptr) + profit(state.einou_vptr + 1) - farmer.sikatu + farmer.chokin);
+    state.start_money = state.money;
+}
+
+void GameCore::set_shoki_vege() {
+    const std::array usual = data.last_year(state.farmers_type, state.route_type, state.einou_vptr);
+    const bool first_season = state.shuukai == 1;
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        state.use_vegetable[i + 2] = first_season ? usual[i].vegeNo : state.use_vegetable[i];
+        if (first_season || state.route_type != 1) state.use_vegetable[i] = usual[i].vegeNo;
+    }
+    log::trace("use_vegetable = " + field_text(state.use_vegetable));
+}
+
+void GameCore::set_skill_max(int sceneNo, int shuuk) {
+    log::trace(fmt::format("set_skill_max ={}/{}", sceneNo, shuuk));
+    last_scene_ = {sceneNo, shuuk};
+    register_scene(state, data, last_scene_);
+}
+
+void GameCore::calc_tefo_skill(bool without_last_scene) {
+    compute_skills(skills, state, data, without_last_scene ? std::optional{last_scene_} : std::nullopt);
+    log::trace("motivation_skill = " + number_text(skills.motivation_skill));
+}
+
+void GameCore::set_bak_motivation_skill(bool without_last_scene) {
+    calc_tefo_skill(without_last_scene);
+    if (!without_last_scene) state.max_motivation = 0;
+    state.bak_motivation_skill = heart_level(skills.motivation_skill);
+    state.bak_motivation_skill2 = skills.motivation_skill;
+}
+
+std::string GameCore::debug_text() const {
+    return describe_game(state, data);
+}
+
+bool GameCore::can_play(SceneLabel label) const {
+    return is_playable(label, state);
+}
+
+void GameCore::save_game_data(SceneLabel label) {
+    if (label <= SceneLabel::p0_3 || state.farmers_name.empty() || game_ptr < 0) return;
+    write_or_report([&] { slots.save(game_ptr, state, label); });
+}
+
+std::optional<SceneLabel> GameCore::continue_game(int slot) {
+    if (slot < 1 || slot > SaveSlots::game_max) return std::nullopt;
+    GameState saved = init_game();
+    const std::optional<SceneLabel> label = slots.restore(slot - 1, saved);
+    if (saved.farmers_name.empty() || !label || !is_playable(*label, saved)) {
+        log::warning(fmt::format("the game in slot {} cannot be continued", slot));
+        return std::nullopt;
+    }
+    forget_unknown_numbers(saved);
+    state = std::move(saved);
+    game_start_f = true;
+    game_ptr = slot - 1;
+    log::trace(
+        fmt::format("continue_game {}, type {}, route {}", state.farmers_name, state.farmers_type, state.route_type));
+    return label;
+}
+
+void GameCore::delete_game(int slot) {
+    slots.erase(slot - 1);
+    game_start_f = true;
+    game_ptr = slot - 1;
+}
+
+void GameCore::set_ranking(int my_score) {
+    if (!state.farmers_name.empty()) ranking.enter({datim(), state.farmers_name, state.farmers_type, my_score});
+}
+
+void GameCore::save_ranking_data() {
+    write_or_report([this] { ranking.save(); });
+}
+
+void GameCore::write_or_report(const std::function<void()>& write) const {
+    try {
+        write();
+    } catch (const FileError& error) {
+        log::error(error.what());
+        if (on_write_failed) on_write_failed();
+    }
+}
+
+}  // namespace tefo

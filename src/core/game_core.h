@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/game_data.h"
+#include "core/game_state.h"
+#include "core/language.h"
+#include "core/numbers.h"
+#include "core/ranking.h"
+#include "core/save_slots.h"
+#include "core/scene_label.h"
+#include "core/skill_model.h"
+#include "platform/random.h"
+#include "platform/storage.h"
+
+namespace tefo {
+
+/// The game without its screens: the state of the game in play, the data files, the player's three files, and the
+/// operations that all scenes share. Scenes read and write `state` directly.
+class GameCore {
+public:
+    /// Reads nothing yet: see `init_tefo`.
+    GameCore(Folders folders, Random& random);
+
+    GameState state;
+    GameData data;
+    /// As last computed: call `calc_tefo_skill` before reading them.
+    Skills skills;
+    SaveSlots slots;
+    Ranking ranking;
+    Language language_mode = Language::en;
+    /// No language has been chosen yet.
+    bool open_language_menu_f = false;
+    /// A game has been started, continued or deleted since the program started.
+    bool game_start_f = false;
+    /// The slot of the game in play, from 0; -1 when `new_game` found none free.
+    int game_ptr = 0;
+    /// Called after a write has failed and been logged. Play goes on.
+    std::function<void()> on_write_failed;
+
+    /// Reads every file, at the start and on each return to the title. Throws `DataError` when `xml/tefo.xml` cannot
+    /// be used at the start; later on, the former figures stay.
+    void init_tefo();
+    /// Writes `language_mode`, and reads the data files of that language.
+    void save_language_mode();
+
+    /// Starts a game in the first free slot. Nothing is written.
+    void new_game();
+    int game_count() const { return slots.count_in_use(); }
+    /// Draws last year's pair of crops, and sets the money that it left.
+    void set_start_money();
+    /// Sets this season's and last season's crops for the route chosen.
+    void set_shoki_vege();
+
+    /// Gives a scene its full points for a season.
+    void set_skill_max(int sceneNo, int shuuk);
+    /// Recomputes `skills`, if asked without the scene of the last `set_skill_max`.
+    void calc_tefo_skill(bool without_last_scene);
+    /// Recomputes likewise, and stores the hearts as those last shown.
+    void set_bak_motivation_skill(bool without_last_scene);
+    std::string debug_text() const;
+
+    /// Whether the game in play has what a scene needs.
+    bool can_play(SceneLabel label) const;
+    /// What the scene timeline does to the state on arriving at a label, before the scene is made.
+    void arrive(SceneLabel label);
+    /// The end button: saves the game so that the scene can be played again from its start.
+    void save_on_leaving(SceneLabel label);
+
+    /// Saves in slot `game_ptr`. A game that has no name or no slot yet is not saved.
+    void save_game_data(SceneLabel label);
+    /// Restores slot 1 to 20 and gives the scene to go to. For a slot that is empty or cannot be played it gives
+    /// nothing, and changes nothing.
+    std::optional<SceneLabel> continue_game(int slot);
+    /// Empties slot 1 to 20 in memory, and gives it to the new game.
+    void delete_game(int slot);
+
+    /// Enters the game in play into the ranking in memory.
+    void set_ranking(int my_score);
+    void save_ranking_data();
+
+private:
+    /// `state` with all but the name, type, route, season and award as in a new game.
+    GameState init_game();
+    void load_balance();
+    void load_language_mode();
+    void write_or_report(const std::function<void()>& write) const;
+    void register_accounts();
+    void register_training();
+
+    Folders folders_;
+    Random& random_;
+    /// The arguments of the last `set_skill_max`.
+    SeasonScene last_scene_;
+    /// The state on arriving at the current scene.
+    GameState on_arrival_;
+};
+
+}  // namespace tefo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/record_file.h"
+
+namespace tefo {
+
+struct RankingEntry {
+    std::string datim;
+    std::string farmers_name;
+    /// As the file has it: it may be no farmer type.
+    int farmers_type = 0;
+    int score = 0;
+};
+
+/// The ten best scores, best first. Of two equal scores the older stands first.
+class Ranking {
+public:
+    static constexpr std::size_t ranking_max = 10;
+
+    explicit Ranking(std::string path) : file_{std::move(path)} {}
+
+    void load_ranking_data();
+    /// Throws `FileError`.
+    void save();
+    /// In memory only. A full ranking takes no score that does not beat its lowest.
+    void enter(RankingEntry entry);
+
+    const std::vector<RankingEntry>& entries() const { return entries_; }
+
+private:
+    void keep_the_best();
+
+    RecordFile file_;
+    std::vector<RankingEntry> entries_;
+};
+
+}  // namespace tefo

@@ -1,0 +1,82 @@
+#include "core/record_file.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/comma_list.h"
+#include "core/xml_file.h"
+#include "platform/log.h"
+#include "platform/storage.h"
+
+namespace tefo {
+namespace {
+
+constexpr auto kName = &std::pair<std::string, std::string>::first;
+
+std::vector<Record> read_records(const std::string& path) {
+    std::string text = read_file(path).value_or("");
+    if (trimmed(text).empty()) return {};
+    const XmlFile file{path, std::move(text)};
+    std::vector<Record> records;
+    for (const pugi::xml_node dt : file.root().children("dt")) {
+        Record& record = records.emplace_back();
+        for (const pugi::xml_node child : dt.children()) {
+            if (child.type() == pugi::node_element) record.elements.emplace_back(child.name(), exact_text(child));
+        }
+    }
+    if (records.empty() && file.root().first_child()) file.reject(file.root(), "Holds something other than records");
+    return records;
+}
+
+}  // namespace
+
+std::string Record::text(std::string_view name) const {
+    const auto found = std::ranges::find(elements, name, kName);
+    return found == elements.end() ? "" : found->second;
+}
+
+void Record::set(std::string_view name, std::string text) {
+    const auto found = std::ranges::find(elements, name, kName);
+    if (found == elements.end()) {
+        elements.emplace_back(name, std::move(text));
+    } else {
+        found->second = std::move(text);
+    }
+}
+
+std::vector<Record> RecordFile::read() {
+    damaged_in_place_ = false;
+    try {
+        return read_records(path_);
+    } catch (const std::runtime_error& damage) {
+        try {
+            log::warning(fmt::format("{}; set aside as {}", damage.what(), set_file_aside(path_)));
+        } catch (const FileError& error) {
+            damaged_in_place_ = true;
+            log::error(fmt::format("{}; {}", damage.what(), error.what()));
+        }
+        return {};
+    }
+}
+
+void RecordFile::write(const std::vector<Record>& records) {
+    if (damaged_in_place_) set_file_aside(path_);
+    damaged_in_place_ = false;
+
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("xml");
+    for (const Record& record : records) {
+        pugi::xml_node dt = root.append_child("dt");
+        for (const auto& [name, text] : record.elements) {
+            pugi::xml_node element = dt.append_child(name.c_str());
+            if (!text.empty()) element.text().set(text.c_str());
+        }
+    }
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    replace_file(path_, text.str());
+}
+
+}  // namespace tefo

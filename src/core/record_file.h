@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tefo {
+
+/// One `dt` element of the save file or the ranking file: named texts, in file order.
+struct Record {
+    std::vector<std::pair<std::string, std::string>> elements;
+
+    /// Empty when there is no such element.
+    std::string text(std::string_view name) const;
+    /// Replaces the element's text, or appends the element.
+    void set(std::string_view name, std::string text);
+};
+
+/// A file of records that holds a player's progress, and so is never written over unread: when it is damaged, it is
+/// set aside under another name and counts as absent.
+class RecordFile {
+public:
+    explicit RecordFile(std::string path) : path_{std::move(path)} {}
+
+    std::vector<Record> read();
+    /// Throws `FileError`, and leaves the former file whole.
+    void write(const std::vector<Record>& records);
+
+private:
+    std::string path_;
+    /// The file could neither be read nor moved out of the way.
+    bool damaged_in_place_ = false;
+};
+
+}  // namespace tefo

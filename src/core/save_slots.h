@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/record_file.h"
+#include "core/scene_label.h"
+
+namespace tefo {
+
+/// What the slot menu and the name entry know of a slot. The numbers are the file's, and may be anything.
+struct SlotSummary {
+    std::string farmers_name;
+    std::string datim;
+    int farmers_type = 0;
+    int shuukai = 0;
+
+    bool in_use() const { return !farmers_name.empty(); }
+};
+
+/// The twenty save slots, indexed from 0. A record stays the text that was read until its own slot is saved or
+/// deleted, so saving one game never alters another, however odd.
+class SaveSlots {
+public:
+    static constexpr int game_max = 20;
+
+    explicit SaveSlots(std::string path);
+
+    void load_game_data();
+    /// Puts a game in a slot and writes the file. Throws `FileError`.
+    void save(int index, const GameState& state, SceneLabel label);
+    /// Empties a slot in memory only: the file keeps the record until the next save.
+    void erase(int index);
+    /// Sets the fields that the slot holds, and gives the scene to resume at: none for a label that does not exist.
+    std::optional<SceneLabel> restore(int index, GameState& state) const;
+
+    SlotSummary summary(int index) const;
+    int count_in_use() const;
+    /// -1 when all are in use.
+    int first_free() const;
+
+private:
+    void fit_to_twenty();
+
+    RecordFile file_;
+    std::vector<Record> records_;
+};
+
+}  // namespace tefo

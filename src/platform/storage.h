@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tefo {
+
+/// The three places where the game has files.
+struct Folders {
+    /// Read only: `xml/`, `pict/` and the game's other files.
+    std::string install;
+    /// The save file and the language file.
+    std::string documents;
+    /// The ranking file.
+    std::string storage;
+};
+
+/// The folders of this user and this copy of the game. A phone keeps its documents in the private storage.
+Folders user_folders(bool phone);
+/// The folder of the running program.
+std::string program_folder();
+
+/// A file operation failed. `what()` names the file and the reason in one line.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A whole file without its byte-order mark, or nothing when there is no such file. Throws `FileError`.
+std::optional<std::string> read_file(const std::string& path);
+/// Writes a whole file, making its folder if need be. Whatever goes wrong, a power cut included, the file holds either
+/// its former content or all of `text`. Throws `FileError`.
+void replace_file(const std::string& path, std::string_view text);
+/// Renames a file to the first free name `<path>.damaged-<n>`, and returns that name. Throws `FileError`.
+std::string set_file_aside(const std::string& path);
+
+/// `bytes` with U+FFFD in place of whatever is not UTF-8.
+std::string valid_utf8(std::string_view bytes);
+/// The local date and time, as in "2026/03/07 09:05:02".
+std::string datim();
+
+}  // namespace tefo
