@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tefo {
+
+/// Switches every `Words` to the catalog `<folder>/<locale>/LC_MESSAGES/tefo.mo`; "en" needs none.
+void use_catalog(const std::string& folder, std::string_view locale);
+
+/// Changes whenever the language does.
+int catalog_edition();
+
+/// Something to show: a line of the catalog, which follows the language, or text that stands as it is.
+class Words {
+public:
+    Words() = default;
+    Words(std::string text) : text_{std::move(text)} {}  // NOLINT(google-explicit-constructor)
+    Words(const char* text) : text_{text} {}             // NOLINT(google-explicit-constructor)
+
+    static Words from_catalog(const char* context, const char* english);
+
+    /// In the current language.
+    std::string str() const;
+    bool empty() const { return text_.empty(); }
+    bool operator==(const Words&) const = default;
+
+private:
+    std::string text_;
+    const char* context_ = nullptr;
+};
+
+/// Marks English for translation.
+inline Words _(const char* english) {
+    return Words::from_catalog("", english);
+}
+
+/// The same, for English that is translated differently in different places.
+inline Words C_(const char* context, const char* english) {
+    return Words::from_catalog(context, english);
+}
+
+}  // namespace tefo

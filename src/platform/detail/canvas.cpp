@@ -1,0 +1,96 @@
+#include "platform/detail/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tefo {
+namespace {
+
+constexpr Color kLetterbox{0x1E1510};
+
+Rect rounded(const Rect& rect) {
+    const double left = std::round(rect.x);
+    const double top = std::round(rect.y);
+    return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+Surface tinted_copy(cairo_surface_t* source, Color tint) {
+    const int height = cairo_image_surface_get_height(source);
+    Surface copy{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(source), height)};
+    const unsigned char* from = cairo_image_surface_get_data(source);
+    unsigned char* to = cairo_image_surface_get_data(copy.get());
+    const std::ptrdiff_t bytes = static_cast<std::ptrdiff_t>(cairo_image_surface_get_stride(source)) * height;
+    for (std::ptrdiff_t at = 0; at < bytes; at += 4) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, from + at, sizeof pixel);
+        std::uint32_t result = pixel & 0xFF000000U;
+        for (const unsigned shift : {0U, 8U, 16U}) {
+            result |= (((pixel >> shift) & 0xFFU) * ((tint.rgb >> shift) & 0xFFU) / 255U) << shift;
+        }
+        std::memcpy(to + at, &result, sizeof result);
+    }
+    cairo_surface_mark_dirty(copy.get());
+    return copy;
+}
+
+}  // namespace
+
+Transform letterbox(Size screen) {
+    const double scale = std::min(screen.w / kStage.w, screen.h / kStage.h);
+    return {scale, 0, 0, scale, std::round((screen.w - kStage.w * scale) / 2), std::round((screen.h - kStage.h * scale) / 2)};
+}
+
+Canvas::Canvas() : cache_{[this](Surface pixels) { return keep(std::move(pixels)); }} {}
+
+bool Canvas::draw(const DrawList& list, Size screen, bool exact) {
+    const Transform stage_to_screen = letterbox(screen);
+    fill(Rect::of(screen), {}, kLetterbox, Rect::of(screen));
+    cache_.begin_frame(screen, exact);
+    for (const DrawItem& item : list) {
+        const Transform to_screen = stage_to_screen * item.transform;
+        const Rect clip = rounded(stage_to_screen(item.clip));
+        if (clip.empty()) continue;
+        if (const auto color = item.image->plain_color()) {
+            fill(item.image->bounds(), to_screen, color->faded(color->alpha * item.tint.alpha), clip);
+        } else if (const Placement placement = cache_.place(*item.image, to_screen, clip); placement.raster != nullptr) {
+            copy(placement, item.tint, clip);
+        }
+    }
+    return cache_.end_frame();
+}
+
+SoftwareCanvas::SoftwareCanvas(Size size)
+    : pixels_{cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(size.w), static_cast<int>(size.h))} {}
+
+std::shared_ptr<void> SoftwareCanvas::keep(Surface pixels) {
+    return pixels;
+}
+
+Context SoftwareCanvas::begin(const Transform& to_screen, const Rect& clip) const {
+    Context cairo{cairo_create(pixels_.get())};
+    Brush{cairo.get()}.trace(clip);
+    cairo_clip(cairo.get());
+    const cairo_matrix_t matrix{to_screen.a, to_screen.b, to_screen.c, to_screen.d, to_screen.tx, to_screen.ty};
+    cairo_set_matrix(cairo.get(), &matrix);
+    return cairo;
+}
+
+void SoftwareCanvas::fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) {
+    const Context cairo = begin(to_screen, clip);
+    const Brush brush{cairo.get()};
+    brush.use(color);
+    brush.trace(shape);
+    cairo_fill(cairo.get());
+}
+
+void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& clip) {
+    auto* source = static_cast<cairo_surface_t*>(placement.raster->store.get());
+    const Surface tinted = tint.rgb == 0xFFFFFF ? nullptr : tinted_copy(source, tint);
+    const Context cairo = begin(placement.to_screen, clip);
+    cairo_set_source_surface(cairo.get(), tinted ? tinted.get() : source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cairo.get(), tint.alpha);
+}
+
+}  // namespace tefo

@@ -1,0 +1,135 @@
+#include "platform/text_block.h"
+
+#include <fmt/format.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "platform/detail/brush.h"
+#include "platform/detail/rich_text.h"
+
+namespace tefo {
+namespace {
+
+constexpr double kLineHeight = 1.28;
+constexpr double kShrinkStep = 2;
+
+PangoContext* shared_context() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // Unhinted, so that lines break in the same places on every screen.
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(made, options.get());
+        pango_context_set_round_glyph_positions(made, FALSE);
+        pango_context_set_language(made, pango_language_from_string("ja"));
+        return made;
+    }();
+    return context;
+}
+
+std::string valid_utf8(std::string_view text) {
+    if (text.empty()) return {};
+    const Owned<char, g_free> valid{g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))};
+    return valid.get();
+}
+
+class PangoBlock final : public TextBlock {
+public:
+    PangoBlock(const std::string& text, Size box, const TextStyle& style)
+        : TextBlock{fmt::format("text {} {} {} {} {} {} {} {} {} {} {} {} {}", text, box.w, box.h, style.size,
+                                style.color.rgb, style.color.alpha, static_cast<int>(style.align),
+                                static_cast<int>(style.valign), static_cast<int>(style.weight), style.min_size,
+                                style.outline.rgb, style.outline.alpha, style.rich)},
+          layout_{pango_layout_new(shared_context())},
+          box_{box},
+          style_{style},
+          size_{style.size} {
+        const std::string words = valid_utf8(text);
+        pango_layout_set_width(layout_.get(), pango_units_from_double(box.w));
+        pango_layout_set_alignment(layout_.get(), static_cast<PangoAlignment>(style.align));
+        set_lines(words);
+        while (overflows() && size_ > style.min_size) {
+            size_ = std::max(style.min_size, size_ - kShrinkStep);
+            set_lines(words);
+        }
+    }
+
+    Rect extent() const override { return extent_; }
+    double size() const override { return size_; }
+    bool fits() const override { return !overflows() && pango_layout_get_unknown_glyphs_count(layout_.get()) == 0; }
+    std::string plain_text() const override { return pango_layout_get_text(layout_.get()); }
+    Rect bounds() const override { return extent_.grown(size_ / 4); }
+
+    void paint(const Brush& brush) const override {
+        if (style_.outline.alpha > 0) {
+            cairo_move_to(brush.cairo, 0, extent_.y);
+            pango_cairo_layout_path(brush.cairo, layout_.get());
+            brush.use(style_.outline);
+            cairo_set_line_join(brush.cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_width(brush.cairo, size_ / 5);
+            cairo_stroke(brush.cairo);
+        }
+        brush.use(style_.color);
+        cairo_move_to(brush.cairo, 0, extent_.y);
+        pango_cairo_show_layout(brush.cairo, layout_.get());
+    }
+
+private:
+    bool overflows() const { return extent_.w > box_.w + 1 || extent_.h > box_.h + 1; }
+
+    void set_lines(const std::string& words) {
+        const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
+        pango_font_description_set_family(font.get(), "M PLUS 2");
+        pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style_.weight));
+        pango_font_description_set_absolute_size(font.get(), size_ * PANGO_SCALE);
+        pango_layout_set_font_description(layout_.get(), font.get());
+
+        const StyledText styled = style_.rich ? read_rich_text(words, size_ / style_.size) : StyledText{words};
+        pango_attr_list_insert(styled.attributes.get(),
+                               pango_attr_line_height_new_absolute(pango_units_from_double(size_ * kLineHeight)));
+        pango_layout_set_text(layout_.get(), styled.text.c_str(), -1);
+        pango_layout_set_attributes(layout_.get(), styled.attributes.get());
+
+        PangoRectangle lines;
+        pango_layout_get_extents(layout_.get(), nullptr, &lines);
+        const double height = pango_units_to_double(lines.height);
+        extent_ = {pango_units_to_double(lines.x), (box_.h - height) * static_cast<int>(style_.valign) / 2,
+                   pango_units_to_double(lines.width), height};
+    }
+
+    Owned<PangoLayout, g_object_unref> layout_;
+    Size box_;
+    TextStyle style_;
+    double size_;
+    Rect extent_;
+};
+
+}  // namespace
+
+std::shared_ptr<const TextBlock> lay_out_text(const std::string& text, Size box, const TextStyle& style) {
+    return std::make_shared<PangoBlock>(text, box, style);
+}
+
+std::size_t count_characters(std::string_view text) {
+    return static_cast<std::size_t>(g_utf8_strlen(valid_utf8(text).c_str(), -1));
+}
+
+std::string printable_text(std::string_view text, std::size_t most) {
+    constexpr gunichar kReplacement = 0xFFFD;
+    const std::string valid = valid_utf8(text);
+    std::string kept;
+    for (const char* at = valid.c_str(); *at != '\0' && most > 0; at = g_utf8_next_char(at)) {
+        const gunichar letter = g_utf8_get_char(at);
+        const GUnicodeType type = g_unichar_type(letter);
+        const bool breaks_line = type == G_UNICODE_LINE_SEPARATOR || type == G_UNICODE_PARAGRAPH_SEPARATOR;
+        if (type == G_UNICODE_CONTROL || breaks_line || letter == kReplacement) continue;
+        kept.append(at, g_utf8_next_char(at));
+        --most;
+    }
+    return kept;
+}
+
+}  // namespace tefo

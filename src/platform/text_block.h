@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/image.h"
+
+namespace tefo {
+
+enum class Align : std::uint8_t { left, centre, right };
+enum class VAlign : std::uint8_t { top, middle, bottom };
+enum class Weight : std::uint16_t { medium = 500, bold = 700, heavy = 800 };
+
+struct TextStyle {
+    double size = 44;
+    Color color = {0x3B2A20};
+    Align align = Align::centre;
+    VAlign valign = VAlign::middle;
+    Weight weight = Weight::bold;
+    /// Words too long for their box shrink, but not below this (or `size`, if that is smaller).
+    double min_size = 36;
+    /// A rim around the letters, for text that lies on a picture.
+    Color outline = {0, 0};
+    /// Reads `<br>`, `<b>` and `<font color size>`. Bad markup shows as plain text.
+    bool rich = false;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Words broken into lines to fit a box, whose top left is the origin.
+class TextBlock : public Image {
+public:
+    using Image::Image;
+
+    /// Where the lines lie.
+    virtual Rect extent() const = 0;
+    /// The size of the letters, after any shrinking.
+    virtual double size() const = 0;
+    /// False when the lines overflow the box or the font lacks a glyph.
+    virtual bool fits() const = 0;
+    /// The words without their markup.
+    virtual std::string plain_text() const = 0;
+};
+
+std::shared_ptr<const TextBlock> lay_out_text(const std::string& text, Size box, const TextStyle& style);
+
+/// The number of characters in UTF-8 text.
+std::size_t count_characters(std::string_view text);
+/// The text without control characters and broken UTF-8, cut to `most` characters.
+std::string printable_text(std::string_view text, std::size_t most);
+
+}  // namespace tefo
