@@ -48,6 +48,10 @@ std::string Clip::label() const {
     return later == labels_.begin() ? "" : std::prev(later)->second;
 }
 
+bool Clip::is_labelled(int frame) const {
+    return std::ranges::any_of(labels_, [&](const auto& entry) { return entry.first == frame; });
+}
+
 void Clip::after_script(Action action) {
     if (in_script_) {
         after_script_.push_back(std::move(action));

@@ -31,6 +31,7 @@ public:
     int frame() const { return frame_; }
     /// The label of this frame or of the nearest one before it that has one.
     std::string label() const;
+    bool is_labelled(int frame) const;
 
     /// Runs `action` when the running frame script has finished, or at once if none is running.
     void after_script(Action action);

@@ -146,9 +146,10 @@ public:
 protected:
     /// Runs once the node is whole and in its place.
     virtual void start() {}
+    /// Takes in and starts a child that was made with a `Place` under this node.
+    void adopt(std::unique_ptr<Node> child);
 
 private:
-    void adopt(std::unique_ptr<Node> child);
     void insert(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     void end_life();

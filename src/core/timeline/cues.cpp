@@ -1,0 +1,37 @@
+#include "core/timeline/cues.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tefo {
+namespace {
+
+constexpr std::string_view kIdle = "taiki";
+constexpr std::string_view kCropsChosenFanfare = "p9";
+constexpr std::array<std::string_view, 6> kSilentEffects{kIdle, "p30", "p69", "p73", "p77", "p80"};
+constexpr std::array<std::string_view, 3> kSilentMusic{kIdle, "p2", "p14"};
+
+}  // namespace
+
+void Cues::sound(std::string_view cue) {
+    if (on_cue) on_cue(fmt::format("sound:{}", cue));
+    if (std::ranges::count(kSilentEffects, cue) == 0) host_.play_effect(fmt::format("{}/effects/{}.ogg", folder_, cue));
+}
+
+void Cues::me(std::string_view cue) {
+    if (on_cue) on_cue(fmt::format("me:{}", cue));
+    const bool loops = cue != kCropsChosenFanfare;
+    if (loops && cue == music_) return;
+    music_ = cue;
+    if (std::ranges::count(kSilentMusic, cue) > 0) return host_.stop_music();
+    host_.play_music(fmt::format("{}/music/{}.ogg", folder_, cue), loops);
+}
+
+void Cues::stop_all() {
+    music_.clear();
+    host_.stop_all_sounds();
+}
+
+}  // namespace tefo

@@ -1,0 +1,75 @@
+#include "core/timeline/scene_timeline.h"
+
+#include "core/timeline/root.h"
+#include "core/timeline/transition.h"
+
+namespace tefo {
+namespace {
+
+constexpr int kSceneLayer = -2;
+constexpr int kWipeLayer = -1;
+
+}  // namespace
+
+std::unique_ptr<Clip> SceneTable::make(SceneLabel label, const Place& place) const {
+    const auto maker = makers_.find(label);
+    return maker == makers_.end() ? std::make_unique<Clip>(place) : maker->second(place);
+}
+
+SceneTimeline::SceneTimeline(const Place& place, Root& off, SceneTable scenes)
+    : Node{place},
+      end_btn{this->place("end_btn")},
+      Pend_btn{this->place("Pend_btn")},
+      stepping{this->place("")},
+      off_{off},
+      scenes_{std::move(scenes)} {}
+
+void SceneTimeline::go_to(SceneLabel label) {
+    label_ = label;
+    if (main_ != nullptr) main_->remove();
+    if (label == SceneLabel::p0_0) {
+        off_.init_tefo();
+        renew_wipe();
+    }
+    off_.core.arrive(label);
+    end_btn.visible = label != SceneLabel::p0_0;
+    offer_quit(true);
+
+    std::unique_ptr<Clip> scene = scenes_.make(label, Place{stage(), this, "main", {}});
+    main_ = scene.get();
+    main_->set_layer(kSceneLayer);
+    adopt(std::move(scene));
+}
+
+void SceneTimeline::offer_quit(bool offered) {
+    Pend_btn.visible = offered && label_ == SceneLabel::p0_0 && !off_.setup.phone;
+}
+
+void SceneTimeline::offer_stepping(bool offered) {
+    stepping.visible = offered && label_ != SceneLabel::p0_0;
+}
+
+void SceneTimeline::end_btn_click() {
+    off_.core.save_on_leaving(label_);
+    off_.cues.stop_all();
+    off_.cues.sound("p1");
+    off_.cues.me("taiki");
+    go_to(SceneLabel::p0_0);
+}
+
+void SceneTimeline::step(int by) {
+    const int number = static_cast<int>(label_) + by;
+    if (number <= static_cast<int>(SceneLabel::p0_0) || number > static_cast<int>(SceneLabel::credit)) return;
+    const auto label = static_cast<SceneLabel>(number);
+    if (!off_.core.can_play(label)) return;
+    renew_wipe();
+    go_to(label);
+}
+
+void SceneTimeline::renew_wipe() {
+    if (wipe_ != nullptr) wipe_->remove();
+    wipe_ = &place<Transition>("wipe", {}, off_);
+    wipe_->set_layer(kWipeLayer);
+}
+
+}  // namespace tefo

@@ -1,0 +1,28 @@
+#include "ui/widget.h"
+
+#include "ui/bubble.h"
+
+namespace tefo {
+
+void Widget::say(Figure& speaker, const Words& words) {
+    remark(speaker, words);
+    if (bubble_) wait_for_click(*bubble_.get(), [this] { hush(); });
+}
+
+void Widget::remark(Figure& speaker, const Words& words) {
+    hush();
+    // A partner who has stayed at home says nothing.
+    if (speaker.is_nobody()) return;
+    bubble_ = place<Bubble>("fuki", {}, speaker, words);
+    speaker.talk_for(words);
+}
+
+void Widget::hush() {
+    if (bubble_) bubble_->remove();
+}
+
+void Widget::wait_for_click(Node& shown, Action released) {
+    off_.click_to_continue.speed_control(shown, *this, std::move(released));
+}
+
+}  // namespace tefo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+
+namespace tefo {
+
+/// Something with a live pointer handler that a tap can reach.
+struct Target {
+    std::string path;
+    /// A tap here reaches it.
+    Point at;
+    Size size;
+};
+
+struct ShownText {
+    std::string path;
+    std::string text;
+    double size = 0;
+    bool fits = true;
+};
+
+/// The whole game without a window or a sound device, on a clock that moves only when told.
+class Driver {
+public:
+    struct Options {
+        /// The player's files are kept under `documents` and `storage` here.
+        std::filesystem::path home;
+        std::uint64_t seed = 1;
+        /// The folder whose `xml/` and `pict/` are read in place of the game's own.
+        std::filesystem::path data = {};
+        bool phone = false;
+    };
+
+    explicit Driver(const Options& options);
+
+    void wait(Duration time);
+    void tap(Point at);
+    void send(const InputEvent& event) { game_.stage.handle(event); }
+    void type(std::string text) { send({InputEvent::Kind::typed, {}, std::move(text)}); }
+    bool shot(const std::filesystem::path& file) const;
+
+    Root& off() const { return game_.off; }
+    Stage& stage() { return game_.stage; }
+    SceneLabel scene() const { return off().main.label(); }
+    /// A bubble holds the scene for a click.
+    bool waiting() const { return off().click_to_continue.waiting(); }
+    bool game_over() const;
+    bool has_quit() const { return host_.has_quit; }
+    std::vector<Target> targets() const;
+    std::vector<ShownText> texts() const;
+
+    /// Those since the last call.
+    std::vector<std::string> take_cues() { return std::exchange(cues_, {}); }
+    std::vector<std::string> take_opened() { return std::exchange(host_.opened, {}); }
+
+private:
+    /// Plays nothing, but logs a sound file that is not there as the real one would.
+    struct SilentHost final : Host {
+        void play_effect(const std::string& file) override;
+        void play_music(const std::string& file, bool /*loop*/) override { play_effect(file); }
+        void stop_music() override {}
+        void stop_all_sounds() override {}
+        void set_volume(double /*volume*/) override {}
+        void open_address(const std::string& address) override { opened.push_back(address); }
+        void quit() override { has_quit = true; }
+
+        std::vector<std::string> opened;
+        bool has_quit = false;
+    };
+
+    SilentHost host_;
+    std::vector<std::string> cues_;
+    Application game_;
+};
+
+}  // namespace tefo
