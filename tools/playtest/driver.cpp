@@ -80,10 +80,10 @@ bool Driver::game_over() const {
     return off().main.wipe().game_over();
 }
 
-std::vector<Target> Driver::targets() const {
+std::vector<Target> Driver::targets(const std::function<bool(std::string_view)>& wanted) const {
     std::vector<Target> targets;
     visit_shown(off(), {}, [&](const Node& node, const View& view) {
-        if (!node.has_handler()) return;
+        if (!node.has_handler() || (wanted && !wanted(node.path()))) return;
         const Rect box = view.to_stage(node.hit_area ? *node.hit_area : node.bounds());
         const Rect seen = box.overlap(view.clip);
         if (const auto at = seen.empty() ? std::nullopt : point_reaching(node, seen)) targets.push_back({node.path(), *at, box.size()});

@@ -50,7 +50,8 @@ public:
     bool waiting() const { return off().click_to_continue.waiting(); }
     bool game_over() const;
     bool has_quit() const { return host_.has_quit; }
-    std::vector<Target> targets() const;
+    /// All of them, or those whose path is `wanted`.
+    std::vector<Target> targets(const std::function<bool(std::string_view)>& wanted = {}) const;
     std::vector<ShownText> texts() const;
 
     /// Those since the last call.

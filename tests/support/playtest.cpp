@@ -1,0 +1,46 @@
+#include "support/playtest.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "platform/log.h"
+
+namespace tefo {
+
+TestHome::TestHome(const Start& start, std::optional<SceneLabel> label, const Record& record)
+    : options{home.path(), start.seed, start.data, start.phone} {
+    log::take_errors();
+    if (!start.language.empty()) write_language(options, start.language);
+    if (label) write_save(options, *label, record);
+}
+
+Playtest::Playtest(const Start& start) : TestHome{start, {}, {}}, Player{options}, language_{start.language} {
+    on_look = [this] { check_look(); };
+}
+
+Playtest::Playtest(SceneLabel label, const Record& record, const Start& start)
+    : TestHome{start, label, record}, Player{options}, language_{start.language} {
+    on_look = [this] { check_look(); };
+    if (!off().continue_game(1)) throw std::runtime_error{"the hand-written save file was refused"};
+}
+
+Playtest::~Playtest() {
+    EXPECT_THAT(log::take_errors(), testing::IsEmpty());
+}
+
+void Playtest::check_look() {
+    // Painting finds the pictures that are missing.
+    Frame frame;
+    stage().paint(frame);
+    for (const ShownText& shown : texts()) {
+        EXPECT_TRUE(shown.fits) << to_text(scene()) << ' ' << shown.path << " does not fit: " << shown.text;
+    }
+    if (const char* folder = std::getenv("TEFO_SHOTS")) {
+        static int shots = 0;
+        std::filesystem::create_directories(folder);
+        shot(fmt::format("{}/{:03}-{}-{}.png", folder, ++shots, language_, to_text(scene())));
+    }
+}
+
+}  // namespace tefo

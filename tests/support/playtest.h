@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/roads.h"
+#include "support/temp_dir.h"
+
+namespace tefo {
+
+struct Start {
+    /// "en", "fr", "jp" or "sp"; empty for a first start, without a language file.
+    std::string language = "en";
+    bool phone = false;
+    std::uint64_t seed = 1;
+    /// In place of the game's own `xml/` and `pict/`.
+    std::filesystem::path data = {};
+};
+
+/// A player's home folder, made ready before the game starts.
+struct TestHome {
+    TestHome(const Start& start, std::optional<SceneLabel> label, const Record& record);
+
+    TempDir home;
+    Driver::Options options;
+};
+
+/// The game in a home folder of its own. The test fails on any logged error, and on any text that does not fit when
+/// the player looks. With TEFO_SHOTS=<folder> in the environment, each look leaves a picture there.
+class Playtest : public TestHome, public Player {
+public:
+    /// On the title.
+    explicit Playtest(const Start& start = {});
+    /// At the beginning of a scene, continued from the save file of `write_save`.
+    explicit Playtest(SceneLabel label, const Record& record = {}, const Start& start = {});
+    Playtest(const Playtest&) = delete;
+    Playtest& operator=(const Playtest&) = delete;
+    ~Playtest();
+
+private:
+    void check_look();
+
+    std::string language_;
+};
+
+inline constexpr std::array kLanguages{"en", "fr", "jp", "sp"};
+
+}  // namespace tefo

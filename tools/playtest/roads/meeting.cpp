@@ -1,0 +1,9 @@
+#include "playtest/roads.h"
+
+namespace tefo {
+
+void play_meeting(Player& player, const Plan& /*plan*/) {
+    player.play_out_scene();
+}
+
+}  // namespace tefo
