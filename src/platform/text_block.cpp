@@ -126,7 +126,7 @@ std::string printable_text(std::string_view text, std::size_t most) {
         const GUnicodeType type = g_unichar_type(letter);
         const bool breaks_line = type == G_UNICODE_LINE_SEPARATOR || type == G_UNICODE_PARAGRAPH_SEPARATOR;
         if (type == G_UNICODE_CONTROL || breaks_line || letter == kReplacement) continue;
-        kept.append(at, g_utf8_next_char(at));
+        kept.append(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
         --most;
     }
     return kept;
