@@ -38,7 +38,8 @@ Setup usual_setup(bool phone, std::uint64_t seed) {
     return {folders, install, locale / "locale", phone, seed};
 }
 
-Application::Application(Host& host, Setup setup) : off{stage.top().place<Root>("", {}, host, std::move(setup), all_scenes())} {
+Application::Application(Host& host, Setup setup)
+    : off{stage.top().place<Root>("", {}, host, std::move(setup), all_scenes())} {
     place_standing_controls(off);
     off.main.go_to(SceneLabel::p0_0);
 }

@@ -37,7 +37,9 @@ void play(Application& game, Window& window, const DesktopHost& host) {
 
         const std::optional<Duration> rest = time_at_rest(stage, frame, window.wants_redraw());
         std::optional<int> sleep_ms;
-        if (rest) sleep_ms = static_cast<int>(std::max<std::int64_t>(0, (last + *rest).milliseconds() + 1 - window.elapsed_ms()));
+        if (rest)
+            sleep_ms =
+                static_cast<int>(std::max<std::int64_t>(0, (last + *rest).milliseconds() + 1 - window.elapsed_ms()));
         const std::vector<InputEvent> events = window.wait_for_input(sleep_ms);
 
         const Duration passed = milliseconds(window.elapsed_ms()) - last;
@@ -52,7 +54,8 @@ int run(int argc, char** argv) {
     bool windowed = false;
     std::string device = "desktop";
     options.add_flag("--windowed", windowed, "Play in a resizable window instead of full screen");
-    options.add_option("--device", device, "Behave as on this kind of device")->check(CLI::IsMember({"desktop", "phone"}));
+    options.add_option("--device", device, "Behave as on this kind of device")
+        ->check(CLI::IsMember({"desktop", "phone"}));
     options.set_version_flag("--version", "Tefo " TEFO_VERSION);
     CLI11_PARSE(options, argc, argv);
 

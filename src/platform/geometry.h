@@ -39,7 +39,9 @@ struct Rect {
     constexpr Rect grown(double by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
     /// Edges count as inside.
     constexpr bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
-    constexpr bool contains(const Rect& r) const { return contains(r.corner()) && contains(Point{r.right(), r.bottom()}); }
+    constexpr bool contains(const Rect& r) const {
+        return contains(r.corner()) && contains(Point{r.right(), r.bottom()});
+    }
     Rect overlap(const Rect& other) const;
     Rect joined(const Rect& other) const;
     bool operator==(const Rect&) const = default;

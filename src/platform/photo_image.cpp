@@ -32,7 +32,8 @@ public:
         cairo_set_source_surface(brush.cairo, source.get(), -wide->w / 2.0, -wide->h / 2.0);
         cairo_pattern_set_extend(cairo_get_source(brush.cairo), CAIRO_EXTEND_PAD);
         // The finer filter is slow, and only shows on a picture that shrinks by half or more.
-        cairo_pattern_set_filter(cairo_get_source(brush.cairo), scale < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_filter(cairo_get_source(brush.cairo),
+                                 scale < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
         cairo_fill(brush.cairo);
     }
 

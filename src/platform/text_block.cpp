@@ -7,6 +7,7 @@
 
 #include "platform/detail/brush.h"
 #include "platform/detail/rich_text.h"
+#include "platform/storage.h"
 
 namespace tefo {
 namespace {
@@ -28,12 +29,6 @@ PangoContext* shared_context() {
         return made;
     }();
     return context;
-}
-
-std::string valid_utf8(std::string_view text) {
-    if (text.empty()) return {};
-    const Owned<char, g_free> valid{g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))};
-    return valid.get();
 }
 
 class PangoBlock final : public TextBlock {

@@ -22,7 +22,8 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error{std::string{"no display: "} + SDL_GetError()};
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error{std::string{"no display: "} + SDL_GetError()};
         // Without a display SDL falls back to drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
@@ -38,8 +39,10 @@ struct Video {
 SDL_Window* open_window(bool full_screen) {
     SDL_Rect area{0, 0, 1280, 720};
     if (full_screen) SDL_GetDisplayBounds(0, &area);
-    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
-    SDL_Window* window = SDL_CreateWindow("Tefo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
+    const Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("Tefo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
     if (window == nullptr) throw std::runtime_error{std::string{"cannot open a window: "} + SDL_GetError()};
     SDL_SetWindowMinimumSize(window, 320, 180);
     return window;
@@ -118,7 +121,8 @@ struct Window::Parts {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
-                if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT) read_finger(event.tfinger, events);
+                if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
+                    read_finger(event.tfinger, events);
                 break;
             case SDL_TEXTINPUT: events.push_back({Kind::typed, {}, event.text.text}); break;
             case SDL_TEXTEDITING: events.push_back({Kind::composing, {}, event.edit.text}); break;

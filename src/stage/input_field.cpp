@@ -49,7 +49,8 @@ void InputField::refresh() {
     const TextBlock& block = line_.block();
     const Rect extent = block.extent();
     caret_.height = block.size();
-    caret_.set({.x = extent.right() + 4, .y = extent.centre().y - caret_.height / 2, .visible = stage().focus.get() == this});
+    caret_.set(
+        {.x = extent.right() + 4, .y = extent.centre().y - caret_.height / 2, .visible = stage().focus.get() == this});
     const TextStyle composed{.size = block.size(), .weight = line_.style().weight};
     underline_.width = lay_out_text(composing_, own_bounds().size(), composed)->extent().w;
     underline_.set({.x = extent.right() - underline_.width, .y = extent.bottom()});

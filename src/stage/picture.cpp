@@ -32,7 +32,8 @@ Rect Picture::own_bounds() const {
     return image_ ? placing()(image_->bounds()) : Rect{};
 }
 
-Box::Box(const Place& place, Size size, const BoxStyle& look) : Node{place}, width{size.w}, height{size.h}, style{look} {}
+Box::Box(const Place& place, Size size, const BoxStyle& look)
+    : Node{place}, width{size.w}, height{size.h}, style{look} {}
 
 void Box::paint(Painter& painter) const {
     if (own_bounds().empty()) return;

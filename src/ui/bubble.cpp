@@ -54,7 +54,8 @@ void collect_heads(const Node& node, std::vector<Rect>& heads) {
 }
 
 Point nearest_in(const Rect& rect, Point to) {
-    return {std::clamp(to.x, rect.x, std::max(rect.x, rect.right())), std::clamp(to.y, rect.y, std::max(rect.y, rect.bottom()))};
+    return {std::clamp(to.x, rect.x, std::max(rect.x, rect.right())),
+            std::clamp(to.y, rect.y, std::max(rect.y, rect.bottom()))};
 }
 
 /// The place that covers least and is nearest to hanging just over the speaker's head.
@@ -69,7 +70,8 @@ Rect place_for(Size size, const Rect& head, const std::vector<Rect>& obstacles) 
             const Point reach = nearest_in(tried.grown(-kCorner), head.centre()) - head.centre();
             double cost = std::abs(tried.x - wished.x) / 2 + std::abs(tried.y - wished.y) + std::abs(reach.x);
             for (const Rect& obstacle : obstacles) {
-                if (const Rect covered = tried.overlap(obstacle); !covered.empty()) cost += 400 + covered.w * covered.h / 4;
+                if (const Rect covered = tried.overlap(obstacle); !covered.empty())
+                    cost += 400 + covered.w * covered.h / 4;
             }
             if (cost < least) {
                 least = cost;
@@ -101,8 +103,8 @@ std::string tail_path(const Rect& body, const Rect& head) {
     const Point tip = root + way * (std::clamp(length, 36.0, kLongestTail) / length);
     const Point waist = root + (tip - root) * 0.45;
     return fmt::format("M{:.0f} {:.0f}Q{:.0f} {:.0f} {:.0f} {:.0f}Q{:.0f} {:.0f} {:.0f} {:.0f}Z", root.x - across.x,
-                       root.y - across.y, waist.x - across.x / 3, waist.y - across.y / 3, tip.x, tip.y, waist.x + across.x / 2,
-                       waist.y + across.y / 2, root.x + across.x, root.y + across.y);
+                       root.y - across.y, waist.x - across.x / 3, waist.y - across.y / 3, tip.x, tip.y,
+                       waist.x + across.x / 2, waist.y + across.y / 2, root.x + across.x, root.y + across.y);
 }
 
 ImagePtr bubble_image(Size size, const Rect& head) {

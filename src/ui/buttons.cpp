@@ -36,16 +36,17 @@ ImagePtr plate_image(const ButtonLook& look, bool over, bool down) {
     const double radius = look.size.w == look.size.h && look.caption.empty() ? look.size.h / 2 : 40;
     const Rect body{-look.size.w / 2, sunk - look.size.h / 2, look.size.w, look.size.h - sunk};
     const auto slab = [](const Rect& r, double corner, std::string_view fill, double opacity = 1) {
-        return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" fill-opacity="{}"/>)", r.x, r.y,
-                           r.w, r.h, corner, fill, opacity);
+        return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" fill-opacity="{}"/>)", r.x,
+                           r.y, r.w, r.h, corner, fill, opacity);
     };
     const Rect rim = body.grown(6);
     std::string svg = down ? "" : slab({rim.x, rim.y + 8, rim.w, rim.h}, radius + 6, "#3B2A20", 0.22);
     svg += slab(rim, radius + 6, over ? "#FFFFFF" : "#FFF6E3") + slab(body, radius, paint.side) +
            slab({body.x, body.y, body.w, look.size.h - kDepth}, radius, over && !down ? paint.over : paint.up);
     if (!down && radius < look.size.h / 2) {
-        svg += fmt::format(R"(<path d="M{} {}q3-22 28-25" fill="none" stroke="#FFF" stroke-opacity=".4" stroke-width="7"/>)",
-                           body.x + 14, body.y + 38);
+        svg += fmt::format(
+            R"(<path d="M{} {}q3-22 28-25" fill="none" stroke="#FFF" stroke-opacity=".4" stroke-width="7"/>)",
+            body.x + 14, body.y + 38);
     }
     return markup_image(svg, Rect::centred(look.size).grown(16));
 }
@@ -61,7 +62,8 @@ void Pressable::pointer_changed() {
     face.stop_tweens();
     face.set({.scale = pressed() ? 0.96 : hovered() ? 1.04 : 1});
     if (beckoning_ && !hovered() && !pressed()) {
-        face.tween({.scale = 1.06}, kThrob, {.ease = Easing::quadInOut, .repeat = TweenOptions::kForever, .yoyo = true});
+        face.tween({.scale = 1.06}, kThrob,
+                   {.ease = Easing::quadInOut, .repeat = TweenOptions::kForever, .yoyo = true});
     }
 }
 
@@ -131,7 +133,9 @@ void PushButton::pointer_changed() {
 }
 
 StateButton::StateButton(const Place& place, const ButtonLook& look, std::string_view inner)
-    : Clip{place}, beckons{look.tone == Tone::go}, button_{this->place<PushButton>(inner.empty() ? name() : inner, {}, look)} {
+    : Clip{place},
+      beckons{look.tone == Tone::go},
+      button_{this->place<PushButton>(inner.empty() ? name() : inner, {}, look)} {
     set_layer(layer::kControl);
     int frame = 0;
     for (const std::string_view state : {"off", "on", "over"}) {

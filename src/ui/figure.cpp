@@ -30,7 +30,8 @@ const Rig* rig_of(std::string_view who, const GameState& game) {
 }
 
 const ImagePtr& shadow() {
-    static const ImagePtr image = markup_image(R"(<ellipse rx="112" ry="17" fill="#3B2A20" fill-opacity=".18"/>)", {-114, -19, 228, 38});
+    static const ImagePtr image =
+        markup_image(R"(<ellipse rx="112" ry="17" fill="#3B2A20" fill-opacity=".18"/>)", {-114, -19, 228, 38});
     return image;
 }
 
@@ -45,7 +46,10 @@ std::string_view cast::partner_of(int farmers_type) {
 }
 
 Figure::Figure(const Place& place, std::string_view who, Facing looking, double scale)
-    : Node{place}, facing{looking}, rig_{rig_of(who, root_of(*this).core.state)}, phase_{root_of(*this).decoration.uniform() * 60} {
+    : Node{place},
+      facing{looking},
+      rig_{rig_of(who, root_of(*this).core.state)},
+      phase_{root_of(*this).decoration.uniform() * 60} {
     scale_x = scale_y = scale;
     if (rig_ != nullptr) to_ = rig_->stance("taiki");
 }
@@ -120,9 +124,9 @@ void Figure::walk(double& value, double to, Duration duration) {
     };
     set_heading(to < value ? Facing::left : Facing::right);
     tween_value(value, to, duration, {.ease = Easing::linear, .on_complete = [this, set_heading] {
-                    set_heading({});
-                    bound_for_.reset();
-                }});
+                                          set_heading({});
+                                          bound_for_.reset();
+                                      }});
 }
 
 double Figure::wings() const {
@@ -141,7 +145,8 @@ std::string Figure::face_now() const {
     constexpr double kBetweenBlinks = 3.7;
     const double left = (talks_until_ - now()).seconds();
     if (left > 0) return fmt::format("f{}", expression_ + (static_cast<int>(left / kSyllable) % 2));
-    return fmt::format("f{}{}", expression_, std::fmod(now().seconds() + phase_, kBetweenBlinks) < kSyllable ? "-blink" : "");
+    return fmt::format("f{}{}", expression_,
+                       std::fmod(now().seconds() + phase_, kBetweenBlinks) < kSyllable ? "-blink" : "");
 }
 
 void Figure::paint(Painter& painter) const {

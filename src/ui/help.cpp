@@ -48,9 +48,12 @@ Node& HelpBoard::add_page(const Words& title) {
             };
         };
         const std::size_t before = number - 1;
-        pages_.back()->place<PushButton>(fmt::format("help_next{}_btn", before), {kSheet.w + 20, kSheet.h / 2},
-                                         button::right(), turn_to(number)).beckon();
-        page.place<PushButton>(fmt::format("help_return{}_btn", before), {-20, kSheet.h / 2}, button::left(), turn_to(before));
+        pages_.back()
+            ->place<PushButton>(fmt::format("help_next{}_btn", before), {kSheet.w + 20, kSheet.h / 2}, button::right(),
+                                turn_to(number))
+            .beckon();
+        page.place<PushButton>(fmt::format("help_return{}_btn", before), {-20, kSheet.h / 2}, button::left(),
+                               turn_to(before));
     }
     pages_.push_back(&page);
     return page.place("ex", kPageCorner);
@@ -64,10 +67,12 @@ void HelpBoard::add_page(const Words& title, const std::vector<Step>& steps) {
     const double width = (kPage.w + kGap) / static_cast<double>(steps.size()) - kGap;
     int number = 0;
     for (const Step& step : steps) {
-        Box& tile = page.place<Box>("", {number * (width + kGap), 0}, Size{width, kTileHeight}, BoxStyle{palette::kPaper, 28});
+        Box& tile =
+            page.place<Box>("", {number * (width + kGap), 0}, Size{width, kTileHeight}, BoxStyle{palette::kPaper, 28});
         Picture& picture = tile.place<Picture>("", {width / 2, kTileHeight / 2}, step.art).centred();
         const Rect drawn = picture.own_bounds();
-        if (!drawn.empty()) picture.set({.scale = std::min((width - 2 * kGap) / drawn.w, (kTileHeight - 2 * kGap) / drawn.h)});
+        if (!drawn.empty())
+            picture.set({.scale = std::min((width - 2 * kGap) / drawn.w, (kTileHeight - 2 * kGap) / drawn.h)});
         tile.place<Box>("", {-10, -14}, kBadge, BoxStyle{palette::kDeepLake, kBadge.w / 2})
             .place<Text>("number", {}, kBadge, std::to_string(++number), TextStyle{.color = palette::kCream});
         tile.place<Text>("words", {0, kTileHeight + kGap}, Size{width, kPage.h - kTileHeight - kGap}, step.words,
@@ -83,7 +88,8 @@ void HelpBoard::show_page(std::size_t number) {
 
 HelpButton::HelpButton(const Place& place, HelpBoard& board) : Widget{place} {
     set_layer(layer::kControl);
-    PushButton& btn = this->place<PushButton>("btn", {}, ButtonLook{_("Help"), {204, 104}, Tone::calm, "ui/kit#glyph-help", true});
+    PushButton& btn =
+        this->place<PushButton>("btn", {}, ButtonLook{_("Help"), {204, 104}, Tone::calm, "ui/kit#glyph-help", true});
     btn.on_click = [this, &board] {
         sound("p1");
         board.go_to("on");

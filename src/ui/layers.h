@@ -1,6 +1,7 @@
 #pragma once
 
-/// What lies in front of what within a scene, for `Node::set_layer`. Everything else is in layer 0, in the order placed.
+/// What lies in front of what within a scene, for `Node::set_layer`. Everything else is in layer 0, in the order
+/// placed.
 namespace tefo::layer {
 
 inline constexpr int kBackdrop = -10;

@@ -22,14 +22,16 @@ ImagePtr panel_image(Size size, Panel::Border border) {
     if (border == Panel::Border::top) bands = fmt::format(R"(<rect width="{}" height="40"/>)", size.w);
     if (border == Panel::Border::sides) {
         for (const double right : {Panel::kBand, size.w}) {
-            bands += fmt::format(R"svg(<rect width="{}" height="40" transform="translate({}) rotate(90)"/>)svg", size.h, right);
+            bands += fmt::format(R"svg(<rect width="{}" height="40" transform="translate({}) rotate(90)"/>)svg", size.h,
+                                 right);
         }
     }
-    return markup_image(fmt::format(R"svg({0}<clipPath id="edge"><rect id="sheet" width="{1}" height="{2}" rx="32"/></clipPath>
+    return markup_image(
+        fmt::format(R"svg({0}<clipPath id="edge"><rect id="sheet" width="{1}" height="{2}" rx="32"/></clipPath>
         <use href="#sheet" y="{3}" fill="#3B2A20" fill-opacity=".22"/><use href="#sheet" fill="#FFF6E3"/>
         <g clip-path="url(#edge)" fill="url(#wax)">{4}</g>)svg",
-                                    kWaxPrint, size.w, size.h, kShadow, bands),
-                        {0, 0, size.w, size.h + kShadow});
+                    kWaxPrint, size.w, size.h, kShadow, bands),
+        {0, 0, size.w, size.h + kShadow});
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ const pugi::xml_document& pose_table() {
 /// The placings of a limb's three pieces, from the body outwards.
 std::array<Transform, 3> chain(Transform from, const Stance::Limb& limb, const std::array<Point, 3>& pivots) {
     std::array<Transform, 3> placed;
-    for (std::size_t i = 0; i < placed.size(); ++i) placed.at(i) = from = from * Transform::turn(limb.joints.at(i), pivots.at(i));
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        placed.at(i) = from = from * Transform::turn(limb.joints.at(i), pivots.at(i));
     return placed;
 }
 
@@ -46,7 +47,8 @@ Stance Stance::towards(const Stance& other, double share) const {
     between.torso = std::lerp(torso, other.torso, share);
     between.head = std::lerp(head, other.head, share);
     const auto blend = [share](Limb& result, const Limb& from, const Limb& to) {
-        for (std::size_t i = 0; i < result.joints.size(); ++i) result.joints.at(i) = std::lerp(from.joints.at(i), to.joints.at(i), share);
+        for (std::size_t i = 0; i < result.joints.size(); ++i)
+            result.joints.at(i) = std::lerp(from.joints.at(i), to.joints.at(i), share);
     };
     for (std::size_t side = 0; side < kSides.size(); ++side) {
         blend(between.arms.at(side), arms.at(side), other.arms.at(side));
@@ -71,7 +73,8 @@ const Rig* Rig::find(std::string_view who) {
     rig.face_scale_ = svg.attribute("data-face-scale").as_double(1);
     rig.stride_ = svg.attribute("data-stride").as_double(1);
     for (const pugi::xml_node mark : svg.find_child_by_attribute("id", "pivots").children()) {
-        rig.pivots_[mark.attribute("id").value()] = {mark.attribute("cx").as_double(), mark.attribute("cy").as_double()};
+        rig.pivots_[mark.attribute("id").value()] = {mark.attribute("cx").as_double(),
+                                                     mark.attribute("cy").as_double()};
     }
     rig.read_poses();
     return &rigs.emplace(who, std::move(rig)).first->second;
@@ -118,7 +121,8 @@ void Rig::reach(Stance& stance, std::size_t side, Point target) const {
     const Point way = target - pivot(of_side("p-shoulder", side));
     const double cosine = (way.x * way.x + way.y * way.y - upper * upper - lower * lower) / (2 * upper * lower);
     const double bend = std::copysign(std::acos(std::clamp(cosine, -1.0, 1.0)), elbow);
-    shoulder = (std::atan2(-way.x, way.y) - std::atan2(lower * std::sin(bend), upper + lower * std::cos(bend))) * kDegrees;
+    shoulder =
+        (std::atan2(-way.x, way.y) - std::atan2(lower * std::sin(bend), upper + lower * std::cos(bend))) * kDegrees;
     elbow = bend * kDegrees;
     wrist = hand_angle - shoulder - elbow;
 }
@@ -154,7 +158,8 @@ void Rig::draw(Painter& painter, const Transform& placed, const Stance& stance, 
     for (std::size_t side = 0; side < legs.size(); ++side) {
         const auto joints = pivots(side, "p-hip", "p-knee", "p-ankle");
         legs.at(side) = chain({}, stance.legs.at(side), joints);
-        for (const double along : {kHeel, kToe}) lowest = std::max(lowest, legs.at(side)[2](Point{joints[2].x + along, ground.y}).y);
+        for (const double along : {kHeel, kToe})
+            lowest = std::max(lowest, legs.at(side)[2](Point{joints[2].x + along, ground.y}).y);
     }
     // Never quite upright, so that every piece is sampled alike and none snaps to the pixel grid as it moves.
     const Transform hips = placed * Transform::turn(0.01) * Transform::shift({-ground.x, -lowest});

@@ -18,7 +18,8 @@ public:
     /// `backdrop` is a file of `art/backgrounds/`, `kHomestead`, or empty for a scene that brings its own.
     Scene(const Place& place, std::string_view backdrop);
 
-    /// Starts the motivation meter, which then moves this scene to `hand_back`, labelled as the present frame is with "_j".
+    /// Starts the motivation meter, which then moves this scene to `hand_back`, labelled as the present frame is with
+    /// "_j".
     void run_meter(int hand_back);
 
     /// Starts the transition `entry` with the title card `card` (empty for the entries that have none), and moves on

@@ -4,7 +4,8 @@
 
 namespace tefo {
 
-Script::Script(Widget& widget, int frame, std::string_view label) : FrameScript{widget, frame, label}, widget_{widget} {}
+Script::Script(Widget& widget, int frame, std::string_view label)
+    : FrameScript{widget, frame, label}, widget_{widget} {}
 
 Script& Script::sound(std::string_view cue) {
     return run([&widget = widget_, cue = std::string{cue}] { widget.sound(cue); });

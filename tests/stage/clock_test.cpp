@@ -11,7 +11,9 @@ using testing::ElementsAre;
 
 struct Timing : testing::Test {
     Action note(std::string what) {
-        return [this, what = std::move(what)] { events.push_back(what + '@' + std::to_string(clip.now().milliseconds())); };
+        return [this, what = std::move(what)] {
+            events.push_back(what + '@' + std::to_string(clip.now().milliseconds()));
+        };
     }
 
     Stage stage;
@@ -69,7 +71,11 @@ TEST_F(Timing, ANewTweenTakesOverOnlyTheSharedProperty) {
 
 TEST_F(Timing, ATweenRepeatsAndHidesItsNodeAtTheEnd) {
     clip.tween({.alpha = 0, .visible = false}, 100_ms,
-               {.delay = 50_ms, .repeat = 2, .on_start = note("start"), .on_repeat = note("again"), .on_complete = note("end")});
+               {.delay = 50_ms,
+                .repeat = 2,
+                .on_start = note("start"),
+                .on_repeat = note("again"),
+                .on_complete = note("end")});
     stage.advance(349_ms);
     EXPECT_TRUE(clip.visible);
     stage.advance(1_ms);

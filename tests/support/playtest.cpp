@@ -8,7 +8,7 @@
 
 namespace tefo {
 
-TestHome::TestHome(const Start& start, std::optional<SceneLabel> label, const Record& record)
+TestHome::TestHome(const Start& start, std::optional<SceneLabel> label, const SaveValues& record)
     : options{home.path(), start.seed, start.data, start.phone} {
     log::take_errors();
     if (!start.language.empty()) write_language(options, start.language);
@@ -19,7 +19,7 @@ Playtest::Playtest(const Start& start) : TestHome{start, {}, {}}, Player{options
     on_look = [this] { check_look(); };
 }
 
-Playtest::Playtest(SceneLabel label, const Record& record, const Start& start)
+Playtest::Playtest(SceneLabel label, const SaveValues& record, const Start& start)
     : TestHome{start, label, record}, Player{options}, language_{start.language} {
     on_look = [this] { check_look(); };
     if (!off().continue_game(1)) throw std::runtime_error{"the hand-written save file was refused"};

@@ -19,7 +19,7 @@ struct Start {
 
 /// A player's home folder, made ready before the game starts.
 struct TestHome {
-    TestHome(const Start& start, std::optional<SceneLabel> label, const Record& record);
+    TestHome(const Start& start, std::optional<SceneLabel> label, const SaveValues& record);
 
     TempDir home;
     Driver::Options options;
@@ -32,7 +32,7 @@ public:
     /// On the title.
     explicit Playtest(const Start& start = {});
     /// At the beginning of a scene, continued from the save file of `write_save`.
-    explicit Playtest(SceneLabel label, const Record& record = {}, const Start& start = {});
+    explicit Playtest(SceneLabel label, const SaveValues& record = {}, const Start& start = {});
     Playtest(const Playtest&) = delete;
     Playtest& operator=(const Playtest&) = delete;
     ~Playtest();
@@ -43,6 +43,6 @@ private:
     std::string language_;
 };
 
-inline constexpr std::array kLanguages{"en", "fr", "jp", "sp"};
+inline constexpr std::array kLanguageWords{"en", "fr", "jp", "sp"};
 
 }  // namespace tefo

@@ -32,7 +32,8 @@ void visit_shown(Node& node, View view, const Visit& visit) {
     view.to_stage = view.to_stage * node.to_parent();
     if (node.mask) view.clip = view.clip.overlap(view.to_stage(*node.mask));
     view.transparent = view.transparent || node.alpha <= 0;
-    view.moved_on_purpose = view.moved_on_purpose || node.mask || node.slides || node.stage().clock().is_tweening(&node);
+    view.moved_on_purpose =
+        view.moved_on_purpose || node.mask || node.slides || node.stage().clock().is_tweening(&node);
     if (view.clip.empty()) return;
     visit(node, view);
     for (const auto& child : node.children()) visit_shown(*child, view, visit);
@@ -86,7 +87,8 @@ std::vector<Target> Driver::targets(const std::function<bool(std::string_view)>&
         if (!node.has_handler() || (wanted && !wanted(node.path()))) return;
         const Rect box = view.to_stage(node.hit_area ? *node.hit_area : node.bounds());
         const Rect seen = box.overlap(view.clip);
-        if (const auto at = seen.empty() ? std::nullopt : point_reaching(node, seen)) targets.push_back({node.path(), *at, box.size()});
+        if (const auto at = seen.empty() ? std::nullopt : point_reaching(node, seen))
+            targets.push_back({node.path(), *at, box.size()});
     });
     return targets;
 }
@@ -100,7 +102,8 @@ std::vector<ShownText> Driver::texts() const {
         const Rect box = view.to_stage(block.extent());
         if (view.moved_on_purpose && box.overlap(view.clip).empty()) return;
         const bool in_place = view.moved_on_purpose || kStage.grown(1).contains(box);
-        texts.push_back({node.path(), block.plain_text(), block.size() * view.to_stage.magnification(), block.fits() && in_place});
+        texts.push_back(
+            {node.path(), block.plain_text(), block.size() * view.to_stage.magnification(), block.fits() && in_place});
     });
     return texts;
 }

@@ -30,7 +30,8 @@ Json json_of(const Value& value) {
 
 Json state_of(GameCore& core) {
     Json state;
-    for_each_saved_field(core.state, [&](std::string_view name, const auto& field) { state[std::string{name}] = json_of(field); });
+    for_each_saved_field(core.state,
+                         [&](std::string_view name, const auto& field) { state[std::string{name}] = json_of(field); });
     state["language_mode"] = language_code(core.language_mode);
     state["motivation_skill"] = json_of(core.skills.motivation_skill);
     state["management_skill"] = json_of(core.skills.management_skill);
@@ -41,12 +42,16 @@ Json state_of(GameCore& core) {
 Json look(Driver& driver) {
     Json targets = Json::array();
     for (const Target& target : driver.targets()) {
-        targets.push_back({{"path", target.path}, {"x", std::lround(target.at.x)}, {"y", std::lround(target.at.y)},
-                           {"w", std::lround(target.size.w)}, {"h", std::lround(target.size.h)}});
+        targets.push_back({{"path", target.path},
+                           {"x", std::lround(target.at.x)},
+                           {"y", std::lround(target.at.y)},
+                           {"w", std::lround(target.size.w)},
+                           {"h", std::lround(target.size.h)}});
     }
     Json texts = Json::array();
     for (const ShownText& text : driver.texts()) {
-        texts.push_back({{"path", text.path}, {"text", text.text}, {"size", std::lround(text.size)}, {"fits", text.fits}});
+        texts.push_back(
+            {{"path", text.path}, {"text", text.text}, {"size", std::lround(text.size)}, {"fits", text.fits}});
     }
     const Clip& scene = driver.off().main.scene();
     return {{"time_ms", scene.now().milliseconds()},
@@ -77,7 +82,8 @@ Point point_from(std::istream& words) {
 
 void continue_slot(Driver& driver, double slot) {
     if (driver.scene() != SceneLabel::p0_0) throw std::invalid_argument{"continue works only on the title"};
-    if (!driver.off().continue_game(static_cast<int>(slot))) throw std::invalid_argument{"that slot cannot be continued"};
+    if (!driver.off().continue_game(static_cast<int>(slot)))
+        throw std::invalid_argument{"that slot cannot be continued"};
 }
 
 Json answer(Driver& driver, const std::string& line) {
@@ -94,7 +100,10 @@ Json answer(Driver& driver, const std::string& line) {
     } else if (command == "tap") {
         driver.tap(point_from(words));
     } else if (command == "press" || command == "move" || command == "release") {
-        driver.send({command == "press" ? Kind::press : command == "move" ? Kind::move : Kind::release, point_from(words)});
+        driver.send({command == "press"  ? Kind::press
+                     : command == "move" ? Kind::move
+                                         : Kind::release,
+                     point_from(words)});
     } else if (command == "type") {
         driver.type(rest);
     } else if (command == "key" && (rest == "ctrl" || rest == "backspace")) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -37,8 +38,8 @@ void Player::play_until(const std::function<bool()>& done, std::string_view what
         if (off().now() > give_up) {
             std::string offered;
             for (const Target& target : targets()) offered += ' ' + target.path;
-            throw std::runtime_error{fmt::format("waited in vain for {} at {}, frame {}; on offer:{}", what, to_text(scene()),
-                                                 clip().frame(), offered)};
+            throw std::runtime_error{fmt::format("waited in vain for {} at {}, frame {}; on offer:{}", what,
+                                                 to_text(scene()), clip().frame(), offered)};
         }
         if (waiting()) {
             watch(kReading);
@@ -96,11 +97,18 @@ void write_language(const Driver::Options& options, std::string_view language) {
     write_document(options, "language_mode.txt", language);
 }
 
-void write_save(const Driver::Options& options, SceneLabel label, const Record& changes) {
-    Record record = changes;
-    record.insert({{"no", "1"}, {"datim", "2030/03/07 09:05:02"}, {"farmers_name", "Ada"}, {"farmers_type", "1"},
-                   {"route_type", "1"}, {"label", std::string{to_text(label)}}, {"shuukai", "1"}, {"money", "116"},
-                   {"start_money", "116"}, {"use_vegetable", "5,8,5,8"}});
+void write_save(const Driver::Options& options, SceneLabel label, const SaveValues& changes) {
+    SaveValues record = changes;
+    record.insert({{"no", "1"},
+                   {"datim", "2030/03/07 09:05:02"},
+                   {"farmers_name", "Ada"},
+                   {"farmers_type", "1"},
+                   {"route_type", "1"},
+                   {"label", std::string{to_text(label)}},
+                   {"shuukai", "1"},
+                   {"money", "116"},
+                   {"start_money", "116"},
+                   {"use_vegetable", "5,8,5,8"}});
     std::string elements;
     for (const auto& [name, value] : record) elements += fmt::format("<{0}>{1}</{0}>", name, value);
     write_document(options, "tefo_game.txt", fmt::format("<xml><dt>{}</dt></xml>", elements));

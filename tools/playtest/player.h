@@ -7,7 +7,7 @@
 namespace tefo {
 
 /// Elements of a save record, by name, as the file holds them.
-using Record = std::map<std::string, std::string>;
+using SaveValues = std::map<std::string, std::string>;
 
 /// A patient player at the driver: waits for things, reads each bubble and clicks it away, and presses what it is
 /// told to by its path. Throws `std::runtime_error`, saying what was on offer, when what it waits for never comes.
@@ -46,6 +46,6 @@ private:
 void write_language(const Driver::Options& options, std::string_view language);
 /// Writes a save file with one game, in slot 1: Ada of the Youths in her first season on route 1, growing tomatoes and
 /// onions, with the elements of `changes` in place of those.
-void write_save(const Driver::Options& options, SceneLabel label, const Record& changes = {});
+void write_save(const Driver::Options& options, SceneLabel label, const SaveValues& changes = {});
 
 }  // namespace tefo

@@ -152,7 +152,9 @@ int run(int argc, char** argv) {
     fs::path out;
     std::string what;
     int most = 3;
-    app.add_option("what", what, "cast, or a language")->required()->check(CLI::IsMember({"cast", "en", "fr", "jp", "sp"}));
+    app.add_option("what", what, "cast, or a language")
+        ->required()
+        ->check(CLI::IsMember({"cast", "en", "fr", "jp", "sp"}));
     app.add_option("folder", out, "Where the sheets go")->required();
     app.add_option("--most", most, "Pictures of each scene")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);

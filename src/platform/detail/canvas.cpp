@@ -38,7 +38,12 @@ Surface tinted_copy(cairo_surface_t* source, Color tint) {
 
 Transform letterbox(Size screen) {
     const double scale = std::min(screen.w / kStage.w, screen.h / kStage.h);
-    return {scale, 0, 0, scale, std::round((screen.w - kStage.w * scale) / 2), std::round((screen.h - kStage.h * scale) / 2)};
+    return {scale,
+            0,
+            0,
+            scale,
+            std::round((screen.w - kStage.w * scale) / 2),
+            std::round((screen.h - kStage.h * scale) / 2)};
 }
 
 Canvas::Canvas() : cache_{[this](Surface pixels) { return keep(std::move(pixels)); }} {}
@@ -53,7 +58,8 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact) {
         if (clip.empty()) continue;
         if (const auto color = item.image->plain_color()) {
             fill(item.image->bounds(), to_screen, color->faded(color->alpha * item.tint.alpha), clip);
-        } else if (const Placement placement = cache_.place(*item.image, to_screen, clip); placement.raster != nullptr) {
+        } else if (const Placement placement = cache_.place(*item.image, to_screen, clip);
+                   placement.raster != nullptr) {
             copy(placement, item.tint, clip);
         }
     }

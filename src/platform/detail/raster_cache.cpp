@@ -50,7 +50,8 @@ Surface paint_pixels(const Image& image, double scale, const Rect& area) {
         image.paint(brush);
     };
     const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-    const int bands = image.paints_in_bands() ? std::clamp(static_cast<int>(area.w * area.h / kPixelsPerBand), 1, cores) : 1;
+    const int bands =
+        image.paints_in_bands() ? std::clamp(static_cast<int>(area.w * area.h / kPixelsPerBand), 1, cores) : 1;
     {
         std::vector<std::jthread> painters;
         for (int band = 1; band < bands; ++band) {
