@@ -102,7 +102,6 @@ struct Computation {
 }  // namespace
 
 int heart_level(double motivation) {
-    constexpr int kMostHearts = 20;
     return motivation == 0 ? 0 : std::clamp(whole(std::floor(motivation / 2)), 1, kMostHearts);
 }
 

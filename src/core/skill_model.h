@@ -42,6 +42,8 @@ struct SkillStep {
     double cultivation = 0;
 };
 
+inline constexpr int kMostHearts = 20;
+
 /// The hearts that stand for a motivation: half of it, from 1 to 20, and none for a motivation of exactly 0.
 int heart_level(double motivation);
 

@@ -12,10 +12,10 @@ class CommentPanel final : public Widget {
 public:
     /// They differ in their height, their delays and their cues.
     enum class Variant : std::uint8_t {
-        /// Tall; holds itself for a click like a bubble, and closes without a cue.
+        /// Tall, and closes without a cue.
         caption,
         plain,
-        /// Comes after a second, without any cue.
+        /// Comes after a second, without any cue. The remark itself takes the closing click.
         late_and_silent,
         /// Comes without a cue.
         quiet,
@@ -31,6 +31,19 @@ public:
 
     /// Changes what "on" shows.
     void write(Words words);
+
+private:
+    struct Style;
+
+    static const Style& style_of(Variant variant);
+    void script_pair(int frame, const std::string& suffix, const Words& words);
+
+    const Style& style_;
+    Words first_;
+    Words second_;
+    Node& content_;
+    Text& text_;
+    Node& close_target_;
 };
 
 }  // namespace tefo
