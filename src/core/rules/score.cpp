@@ -1,0 +1,20 @@
+#include "core/rules/score.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+
+namespace tefo {
+
+Score final_score(int money, double motivation_skill) {
+    constexpr int kMostMotivation = 48;
+    return {.money_points = whole(std::max(0.0, static_cast<double>(money)) * kPointsPerTefo),
+            .motivation_points = std::clamp(whole(motivation_skill), 0, kMostMotivation) * kPointsPerMotivation};
+}
+
+int score_band(int total) {
+    const auto missed = std::ranges::count_if(kScoreBands, [total](int least) { return std::max(total, 0) < least; });
+    return 1 + static_cast<int>(missed);
+}
+
+}  // namespace tefo
