@@ -38,7 +38,8 @@ std::string file_address(const fs::path& file) {
     std::string address = path.starts_with('/') ? "file://" : "file:///";
     for (const char letter : path) {
         const auto byte = static_cast<unsigned char>(letter);
-        const bool plain = (byte < 128 && std::isalnum(byte) != 0) || std::string_view{"/:._-"}.find(letter) != std::string_view::npos;
+        const bool plain =
+            (byte < 128 && std::isalnum(byte) != 0) || std::string_view{"/:._-"}.find(letter) != std::string_view::npos;
         address += plain ? std::string{letter} : fmt::format("%{:02X}", byte);
     }
     return address;

@@ -15,6 +15,10 @@ int whole(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
+double cut_to_hundredths(double price) {
+    return std::floor(price * 100) / 100;
+}
+
 std::string number_text(double value) {
     return value == 0 ? "0" : fmt::format("{}", value);  // never "-0"
 }

@@ -9,6 +9,9 @@ namespace tefo {
 /// gives 0 for what is no number.
 int whole(double value);
 
+/// A price cut down to hundredths, without correction: 0.29, which is held as a little less, gives 0.28.
+double cut_to_hundredths(double price);
+
 /// The shortest decimal form: "3", "0.5", "-1".
 std::string number_text(double value);
 

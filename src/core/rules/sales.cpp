@@ -78,8 +78,8 @@ TakingsVerdict judge_takings(const GameState& game, const GameData& data) {
         norm += record.n_price * record.crop;
         takings += game.price_vegetable.at(k) * game.crop_vegetable.at(k);
     }
-    const auto missed = std::ranges::count_if(std::array{1.8, 1.5, 1.25, 1.0},
-                                              [&](double factor) { return takings < norm * factor; });
+    const auto missed =
+        std::ranges::count_if(std::array{1.8, 1.5, 1.25, 1.0}, [&](double factor) { return takings < norm * factor; });
     return {.good = missed <= 1, .penalty = static_cast<int>(missed)};
 }
 

@@ -1,0 +1,75 @@
+#include "ui/advice_panel.h"
+
+#include "core/rules/advice.h"
+#include "ui/buttons.h"
+#include "ui/figure.h"
+#include "ui/panel.h"
+
+namespace tefo {
+namespace {
+
+constexpr double kParked = kStage.h;
+constexpr Rect kSheet{330, 36, 1550, 1008};
+constexpr Size kTextBox{1420, 790};
+
+Text& place_sheet(Node& panel) {
+    panel.place<Panel>("mask_bg", kSheet.corner(), kSheet.size());
+    panel.place<Text>(
+        "title_ad", {kSheet.x + 64, kSheet.y + 56}, Size{1300, 100}, _("A word from the extension officer"),
+        TextStyle{.size = 64, .color = palette::kDeepLeaf, .align = Align::left, .weight = Weight::heavy});
+    panel.place<Box>("", {kSheet.x + 64, kSheet.y + 168}, Size{kTextBox.w, 8}, BoxStyle{palette::kMaize, 4});
+    panel.place<Figure>("", {170, 1040}, "officer", Facing::right, 1.15).pose("pose1b");
+    return panel.place("line_in", {kSheet.x + 64, kSheet.y + 190}).place<Text>("textbox", {}, kTextBox);
+}
+
+}  // namespace
+
+AdvicePanel::AdvicePanel(const Place& place)
+    : Widget{place}, veil_{parent()->place<Veil>("")}, textbox_{place_sheet(*this)} {
+    set_layer(layer::kBoard + 1);
+    veil_.set_layer(layer::kBoard);
+    veil_.set({.alpha = 0, .visible = false});
+    slides = true;
+    set({.y = kParked, .visible = false});
+}
+
+void AdvicePanel::rise() {
+    off().main.end_btn.visible = false;
+    set({.y = kParked});
+    tween({.y = 0, .visible = true}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    veil_.tween({.alpha = 1, .visible = true}, Easing::HIDE_DURATION);
+}
+
+void AdvicePanel::put_advice() {
+    textbox_.restyle({.size = core().language_mode == Language::en ? 60.0 : 54.0,
+                      .align = Align::left,
+                      .weight = Weight::medium,
+                      .min_size = 48,
+                      .rich = true});
+    textbox_.write(advice_text(game(), data(), off().main.label() == SceneLabel::credit));
+}
+
+void AdvicePanel::offer_close(Action closed) {
+    offer_to_close(*parent(), std::move(closed));
+}
+
+void AdvicePanel::sink() {
+    tween({.y = kParked, .visible = false}, Easing::HIDE_DURATION, {.ease = Easing::easeOut});
+    veil_.tween({.alpha = 0, .visible = false}, Easing::HIDE_DURATION);
+}
+
+void offer_to_close(Node& host, Action closed) {
+    Node& screen = host.place("tomei_tojirul_btn3");
+    screen.set_layer(layer::kBoard + 2);
+    screen.hit_area = kStage;
+    screen.on_click = [&screen, closed = std::move(closed)] {
+        Root& off = root_of(screen);
+        off.cues.sound("p16");
+        off.main.end_btn.visible = true;
+        screen.remove();
+        closed();
+    };
+    screen.place<PushButton>("btn", {1790, 138}, button::close(), screen.on_click);
+}
+
+}  // namespace tefo
