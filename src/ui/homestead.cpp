@@ -1,9 +1,15 @@
 #include "ui/homestead.h"
 
+#include <algorithm>
+
+#include "ui/dog.h"
+
 namespace tefo {
 
 Homestead::Homestead(const Place& place) : Widget{place} {
-    this->place<Picture>("", {}, "backgrounds/farmyard");
+    const int type = std::clamp<int>(game().farmers_type, kYouths, kSeniors);
+    this->place<Picture>("", {}, "backgrounds/homestead-" + std::to_string(type));
+    this->place<Dog>("dog", {410, 880}).set({.scale = 0.85});
 }
 
 }  // namespace tefo

@@ -32,7 +32,7 @@ MotivationMeter::MotivationMeter(const Place& place)
     motiva_.set(kFaceShut);
 
     Node& shut = drawer_.shut_look;
-    kaz_.push_back(&shut.place<Text>("kaz", {108, 26}, Size{136, 60}, "", TextStyle{42, palette::kCream}));
+    kaz_.push_back(&shut.place<Text>("kaz", {108, 26}, Size{136, 60}, "", TextStyle{39, palette::kCream}));
     shut.place<Picture>("", {262, 58}, "ui/kit#glyph-chevron");
 
     Node& open = drawer_.open_look;

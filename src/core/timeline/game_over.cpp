@@ -24,10 +24,10 @@ GameOverComment::GameOverComment(const Place& place, std::string_view comment) :
     const bool money = comment == "c1";
     Box& sheet = this->place<Box>("", kSheet.corner(), kSheet.size(), BoxStyle{palette::kCream, 44});
     sheet.place<Picture>("", {290, 200}, "ui/game-over#" + std::string{comment});
-    sheet.place<Text>("cause", {590, 30}, Size{770, 150},
+    sheet.place<Text>("cause", {590, 22}, Size{770, 150},
                       money ? _("The money has run out.") : _("The weather took the whole harvest."),
-                      TextStyle{.size = 56, .color = palette::kPlum, .align = Align::left, .weight = Weight::heavy});
-    sheet.place<Text>("advice", {590, 185}, Size{770, 185},
+                      TextStyle{.size = 52, .color = palette::kPlum, .align = Align::left, .weight = Weight::heavy});
+    sheet.place<Text>("advice", {590, 190}, Size{770, 185},
                       money ? _("Next time, count the costs before you spend, and keep something aside.")
                             : _("Drought or flood can strike any farm. It was not your fault: try again."),
                       TextStyle{.align = Align::left, .valign = VAlign::top});
