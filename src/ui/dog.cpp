@@ -76,7 +76,7 @@ Dog::Dog(const Place& place)
         move_legs(7);
         swing(animal_, {.x = 70}, kStep * 14, 1);
     });
-    at(140).run([this] { turn(-1); });
+    at(141).run([this] { turn(-1); });
     at(155).run([this] { turn(1); });
     at(157).jump("r2b");
 
@@ -129,7 +129,9 @@ void Dog::move_legs(int strides) {
 }
 
 void Dog::turn(double facing) {
-    animal_.tween({.scale_x = facing}, kStep * 2, {.ease = Easing::quadInOut});
+    // From half its width, so that it never thins to nothing.
+    animal_.set({.scale_x = facing / 2});
+    animal_.tween({.scale_x = facing}, kStep * 2);
 }
 
 }  // namespace tefo
