@@ -1,4 +1,4 @@
-// Draws pictures to review, through the game's own drawing code: the cast, its poses and faces, and every screen.
+// Draws pictures to review, through the game's own drawing code: the cast, the shared parts and every screen.
 
 #include <fmt/format.h>
 
@@ -6,10 +6,17 @@
 #include <algorithm>
 #include <set>
 
+#include "core/timeline/title_card.h"
 #include "platform/log.h"
 #include "platform/snapshot.h"
 #include "playtest/roads.h"
+#include "ui/dog.h"
 #include "ui/figure.h"
+#include "ui/meter_face.h"
+#include "ui/money_meter.h"
+#include "ui/motivation_meter.h"
+#include "ui/owned_inputs.h"
+#include "ui/type_plate.h"
 
 namespace tefo {
 namespace {
@@ -89,6 +96,40 @@ void draw_cast(Driver& driver, const fs::path& out) {
     }
 }
 
+void draw_parts(Driver& driver, const fs::path& out) {
+    {
+        Sheet sheet{driver, out / "cards", 4, 3};
+        for (const auto& file : std::set<fs::path>{fs::directory_iterator{art_folder() + "/cards"}, {}}) {
+            TitleCard& card = sheet.add_cell(file.stem()).place<TitleCard>("", {-230, -260});
+            card.choose(file.stem().string());
+            card.set({.scale = 0.24, .visible = true});
+        }
+    }
+    {
+        Sheet sheet{driver, out / "moods-and-dog", 6, 3};
+        for (const char* mood :
+             {"me", "look", "nom0", "nom1", "kurukuru", "smile0", "smile1", "smile2", "shock0", "sad0", "sad1"}) {
+            sheet.add_cell(mood).place<MeterFace>("", {0, -120}).go_to(mood);
+        }
+        for (const char* idle : {"r0", "r1", "r2", "r2b", "r3", "r4", "kaiten"}) {
+            sheet.add_cell(idle).place<Dog>("").go_to(idle);
+        }
+    }
+    GameState& game = driver.off().core.state;
+    game.bak_motivation_skill = 7;
+    game.money = 116;
+    game.use_vegetable = {kTomato, kKale};
+    game.seed_shop = {0, 1, 1, 0, 1, 1};
+    constexpr Point kCorner{-148, -560};
+    Sheet sheet{driver, out / "meters", 6, 1};
+    for (const char* label : {"taiki", "in"}) sheet.add_cell(label).place<MotivationMeter>("", kCorner).go_to(label);
+    for (const char* label : {"taiki", "on2", "over2"})
+        sheet.add_cell(label).place<MoneyMeter>("", kCorner).go_to(label);
+    Node& farm = sheet.add_cell("plate and inputs");
+    farm.place<TypePlate>("", kCorner);
+    farm.place<OwnedInputs>("", kCorner + OwnedInputs::kCorner - TypePlate::kCorner);
+}
+
 /// Lays frames out nine to a page.
 class ScreenSheet {
 public:
@@ -148,7 +189,7 @@ void draw_screens(const fs::path& out, const std::string& language, int most) {
 }
 
 int run(int argc, char** argv) {
-    CLI::App app{"Draws contact sheets of the cast, or of every screen in one language."};
+    CLI::App app{"Draws contact sheets of the cast and the shared parts, or of every screen in one language."};
     fs::path out;
     std::string what;
     int most = 3;
@@ -163,6 +204,7 @@ int run(int argc, char** argv) {
     if (what == "cast") {
         Driver driver{{out / "home"}};
         draw_cast(driver, out);
+        draw_parts(driver, out);
     } else {
         draw_screens(out, what, most);
     }
