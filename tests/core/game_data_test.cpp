@@ -1,0 +1,105 @@
+#include <tuple>
+
+#include "core_fixture.h"
+
+namespace tefo {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kRoulette = "<meeting1>126, 234</meeting1><meeting2>167,245</meeting2>";
+
+auto numbers_of(const CropRecord& crop) {
+    return std::tuple{crop.n_price,    crop.n_price_s, crop.crop,        crop.crop_s,  crop.pesticide,
+                      crop.labor,      crop.seed,      crop.seedh,       crop.rank,    crop.price,
+                      crop.difficulty, crop.gijutu,    crop.kakakuryoku, crop.parcost, crop.sakuzuke};
+}
+
+using ShippedData = CoreTest;
+
+TEST_F(ShippedData, EveryLanguageHasTheSameNumbersAndItsOwnTexts) {
+    const GameData& english = core.data;
+    EXPECT_EQ(numbers_of(english.crop(kPotato)),
+              std::tuple(1.36, 1.632, 131.2, 157.44, 5, 0.25, 38, 76, 1, 9, 4, 6.32, 8.1, 4, 20));
+    for (const Language language : {Language::fr, Language::jp, Language::sp}) {
+        SCOPED_TRACE(language_word(language));
+        const GameData data{{}, load_language_data(TEFO_SOURCE_DIR, language)};
+        for (int vegeNo = 1; vegeNo <= kCropCount; ++vegeNo) {
+            EXPECT_EQ(data.crop(vegeNo).vegeNo, vegeNo);
+            EXPECT_EQ(numbers_of(data.crop(vegeNo)), numbers_of(english.crop(vegeNo))) << vegeNo;
+        }
+        for (const auto& [name, text] : english.local.texts) EXPECT_EQ(data.text(name).empty(), text.empty()) << name;
+        EXPECT_THAT(data.local.quiz, ElementsAre(SizeIs(4), SizeIs(5), SizeIs(5), SizeIs(3), SizeIs(2), SizeIs(3)));
+        EXPECT_NE(data.quiz_answers(1), english.quiz_answers(1));
+    }
+}
+
+class DataFiles : public CoreTest {
+protected:
+    GameData language_data() const { return {{}, load_language_data(home.path(), Language::en)}; }
+};
+
+TEST_F(DataFiles, LookupsFindByKeyPositionAndAttribute) {
+    home.write("xml/vegetable.xml",
+               "<xml><vegi><vegeNo> 4.0 </vegeNo><line6> Six </line6><chousa1>One</chousa1></vegi>"
+               "<ending1>\n <![CDATA[<b>Well</b> done]]>\n</ending1></xml>");
+    home.write("xml/InFieldTraining.xml",
+               "<ROWSET><ROW/><ROW/><ROW><FIELD5>Dig</FIELD5><FIELD7> </FIELD7></ROW></ROWSET>");
+    home.write("xml/sales.xml", "<xml><data/><data><type/><type><sales group='AA1'>Fine</sales></type></data></xml>");
+    const GameData data = language_data();
+
+    EXPECT_EQ(data.crop(kCarrot).line[5], "Six");
+    EXPECT_EQ(data.crop(kCarrot).chousa[0], "One");
+    EXPECT_EQ(data.text("ending1"), "<b>Well</b> done");
+    EXPECT_EQ(data.InFieldTraining_text(2, kCowpea), "Dig");
+    EXPECT_EQ(data.sales_line(1, 1, "AA1"), "Fine");
+
+    EXPECT_EQ(data.crop(kKale).n_price, 0);
+    EXPECT_THAT(data.quiz_answers(1), IsEmpty());
+    EXPECT_THAT((std::array{data.InFieldTraining_text(2, kPotato), data.InFieldTraining_text(2, 11),
+                            data.InFieldTraining_text(-1, kCowpea), data.sales_line(1, 1, "BB1"),
+                            data.sales_line(1, 2, "AA1")}),
+                Each(""));
+}
+
+TEST_F(DataFiles, AMalformedLanguageFileIsLoggedAndCountsAsMissing) {
+    home.write("xml/vegetable.xml", "<xml>\n<total>Total</total>\n<cost></profit>\n</xml>");
+    home.write("xml/quiz.xml", "<xml><question><ans>Yes</ans></question></xml>");
+    const GameData data = language_data();
+    EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr("xml/vegetable.xml:3: ")));
+    EXPECT_EQ(data.text("total"), "");
+    EXPECT_THAT(data.quiz_answers(1), ElementsAre("Yes"));
+}
+
+TEST_F(DataFiles, ABadBalanceFileIsNamedWithThePlaceInOneLine) {
+    const auto load = [this] { load_tefo(home.path()); };
+    EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr("xml/tefo.xml")));
+    const std::pair<std::string, const char*> cases[] = {
+        {"<meeting1>126</meeting2>", ":2: "},
+        {"<meeting1>126,128</meeting1>", ":2: meeting1 entry 2 "},
+        {"<meeting1>126,</meeting1>", ":2: meeting1 entry 2 "},
+        {"<meeting1>126</meeting1>\n<meeting2>12\n6</meeting2>", ":3: meeting2 entry 1 "},
+        {"<meeting1>126,234</meeting1><meeting2>167</meeting2>", ":2: meeting2 has fewer"},
+        {"", ":1: meeting1 is missing"},
+    };
+    for (const auto& [content, place] : cases) {
+        home.write("xml/tefo.xml", "<xml>\n" + content + "</xml>");
+        EXPECT_THAT(load, ThrowsMessage<DataError>(
+                              AllOf(HasSubstr(std::string{"xml/tefo.xml"} + place), Not(HasSubstr("\n")))));
+    }
+}
+
+TEST_F(DataFiles, ABadBalanceFileStopsTheStartButNotARunningGame) {
+    GameCore game{{home.path(), home.path(), home.path()}, random};
+    EXPECT_THROW(game.init_tefo(), DataError);
+
+    home.write("xml/tefo.xml", std::string{"<xml>"} + kRoulette + "</xml>");
+    game.init_tefo();
+    home.write("xml/tefo.xml", "<xml>");
+    game.init_tefo();
+    EXPECT_THAT(log::take_errors(), SizeIs(1));
+    EXPECT_THAT(game.data.balance.meeting1, ElementsAre(PartnerSet{1, 2, 6}, PartnerSet{2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace tefo

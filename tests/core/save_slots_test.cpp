@@ -1,0 +1,212 @@
+#include <fmt/core.h>
+
+#include <regex>
+
+#include "core/saved_fields.h"
+#include "core_fixture.h"
+
+namespace tefo {
+namespace {
+
+using namespace testing;
+using enum SceneLabel;
+
+class Saves : public CoreTest {
+protected:
+    /// A hand-written record. Of two elements with one name the first holds, so `elements` override the rest.
+    static std::string record(const std::string& elements = "") {
+        return "<dt>" + elements +
+               "<farmers_name>Ada</farmers_name><farmers_type>1</farmers_type><route_type>1</route_type>"
+               "<label>p1_6_1</label><shuukai>1</shuukai><use_vegetable>5,8,5,8</use_vegetable></dt>";
+    }
+    void load(const std::string& records) {
+        home.write(kSaveFile, "<xml>" + records + "</xml>");
+        core.init_tefo();
+    }
+    /// The file without its layout and its times.
+    std::string saved() const {
+        return std::regex_replace(home.read(kSaveFile), std::regex{R"(\n *|\d+/\d\d/\d\d \d\d:\d\d:\d\d)"}, "");
+    }
+};
+
+TEST_F(Saves, TheFileHasTheFormatThatOtherCopiesRead) {
+    start_game();
+    state.aisatu_dt = {};
+    state.price_vegetable = {1.05, 0.5};
+    core.save_game_data(p1_9_0n);
+
+    const char* zeros = "0,0,0,0,0,0,0,0,0,0,0,0";
+    const std::pair<const char*, const char*> elements[] = {{"no", "1"},
+                                                            {"datim", ""},
+                                                            {"farmers_name", "Ada"},
+                                                            {"farmers_type", "1"},
+                                                            {"route_type", "1"},
+                                                            {"label", "p1_9_0n"},
+                                                            {"shuukai", "1"},
+                                                            {"award_type", "1"},
+                                                            {"use_vegetable", "5,8,5,8"},
+                                                            {"shop_vegetable", "0,0,0,0"},
+                                                            {"einou_kenshuu", "0"},
+                                                            {"einou_question", "0"},
+                                                            {"wife_join", "1"},
+                                                            {"quiz_ans", "0,0,0,0,0,0"},
+                                                            {"business_meeting", "0,0,0,0,0,0,0"},
+                                                            {"money", "0"},
+                                                            {"price_vegetable", "1.05,0.5"},
+                                                            {"crop_vegetable", "0,0"},
+                                                            {"cost_vegetable", "0,0"},
+                                                            {"quality_vegetable", "0,0"},
+                                                            {"seed_shop", "0,0,0,0,0,0"},
+                                                            {"root_check1", zeros},
+                                                            {"root_check2", zeros},
+                                                            {"management1", zeros},
+                                                            {"management2", zeros},
+                                                            {"cultivation1", zeros},
+                                                            {"cultivation2", zeros},
+                                                            {"bak_motivation_skill", "0"},
+                                                            {"bak_motivation_skill2", "0"},
+                                                            {"aisatu_cu", "0"},
+                                                            {"aisatu_dt", "0,0,0,0,0,0,0"},
+                                                            {"training_vege_cu", "0"},
+                                                            {"tefo_saigai_cu", "0"},
+                                                            {"einou_vptr", "0"},
+                                                            {"sakuzuke_point", "1"},
+                                                            {"slot_atari", "0"},
+                                                            {"end_shop", "-1,-1"},
+                                                            {"end_money", "-1,-1"},
+                                                            {"meet_buyer", ",,,"},
+                                                            {"route_type1", "0"},
+                                                            {"forum_click", "0"},
+                                                            {"total_profit", "0,0,0"},
+                                                            {"max_motivation", "0"},
+                                                            {"start_money", "0"}};
+    std::string expected = "<xml><dt>";
+    for (const auto& [name, text] : elements) expected += fmt::format("<{0}>{1}</{0}>", name, text);
+    for (int no = 2; no <= 20; ++no) {
+        expected +=
+            fmt::format("</dt><dt><no>{}</no><datim /><farmers_name /><farmers_type /><route_type /><label />", no);
+    }
+    EXPECT_EQ(saved(), expected + "</dt></xml>");
+}
+
+TEST_F(Saves, EveryFieldComesBackAsItWas) {
+    start_game("  <b>& \"Zoé\" 太郎 ");
+    int serial = 0;
+    for_each_saved_field(state, [&]<typename Field>(const char* /*name*/, Field& field) {
+        if constexpr (std::is_same_v<Field, int>) field = 1 + ++serial % 4;
+        if constexpr (std::is_same_v<Field, double>) field = ++serial / 7.0;
+        if constexpr (requires { field.fill(0.5); })
+            field.back() = static_cast<Field::value_type>(1 + ++serial % 9 / 1.1);
+    });
+    state.meet_buyer = {"A", "", "G", ""};
+    const GameState before = state;
+    core.save_game_data(credit);
+
+    state = {};
+    core.init_tefo();
+    EXPECT_EQ(core.continue_game(1), credit);
+    EXPECT_EQ(state, before);
+}
+
+TEST_F(Saves, EveryLabelIsResumedButTheMeetingsLeadOut) {
+    for (int number = 0; number < kSceneLabelCount; ++number) {
+        const auto label = static_cast<SceneLabel>(number);
+        load(record(fmt::format("<label>{}</label>", to_text(label))));
+        EXPECT_EQ(core.continue_game(1), label == p1_9_4 ? p1_9_1 : label) << to_text(label);
+    }
+}
+
+TEST_F(Saves, NothingIsSavedBeforeTheGameHasAName) {
+    start_game();
+    core.save_game_data(p0_2);
+    core.save_game_data(p0_3);
+    state.farmers_name.clear();
+    core.save_game_data(p0_5);
+    EXPECT_FALSE(home.holds(kSaveFile));
+}
+
+TEST_F(Saves, ADeletedGameIsBackUnlessTheNewOneIsSaved) {
+    std::string too_many;
+    for (int i = 0; i < 23; ++i) too_many += record();
+    load(too_many);
+    start_game("Bo");
+    EXPECT_EQ(core.game_ptr, -1);
+    core.delete_game(7);
+    EXPECT_EQ(core.game_count(), 19);
+    core.init_tefo();
+    EXPECT_EQ(core.game_count(), 20);
+
+    core.delete_game(7);
+    core.save_game_data(p0_4);
+    core.init_tefo();
+    EXPECT_EQ(core.slots.summary(6).farmers_name, "Bo");
+    EXPECT_EQ(core.game_count(), 20);
+}
+
+TEST_F(Saves, OddValuesAreMended) {
+    load(
+        record("<farmers_name>A\xFF</farmers_name><money>1e30</money><start_money>-7.9</start_money>"
+               "<quiz_ans>3,x</quiz_ans><price_vegetable>NaN, 2.5 ,9</price_vegetable><end_shop>40</end_shop>"
+               "<sakuzuke_point> </sakuzuke_point><shop_vegetable>2,11,-1,3</shop_vegetable>"));
+    ASSERT_EQ(core.continue_game(1), p1_6_1);
+    EXPECT_EQ(state.farmers_name, "A\uFFFD");
+    EXPECT_EQ(state.money, 100'000'000);
+    EXPECT_EQ(state.start_money, -7);
+    EXPECT_THAT(state.quiz_ans, ElementsAre(3, 0, 0, 0, 0, 0));
+    EXPECT_THAT(state.price_vegetable, ElementsAre(0, 2.5));
+    EXPECT_THAT(state.end_shop, ElementsAre(40, -1));
+    EXPECT_EQ(state.sakuzuke_point, 1);
+    EXPECT_THAT(state.shop_vegetable, ElementsAre(2, 0, 0, 3));
+}
+
+TEST_F(Saves, OnlyWhatTheSceneCannotPlayIsRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"<label>p9_9</label>", false},
+        {"<farmers_name/>", false},
+        {"<farmers_type>5</farmers_type>", false},
+        {"<route_type/>", false},
+        {"<route_type/><use_vegetable/><label>p0_5</label>", true},
+        {"<shuukai>0</shuukai>", false},
+        {"<shuukai>3</shuukai>", false},
+        {"<shuukai>3</shuukai><label>p1_8_1</label>", true},
+        {"<shuukai>4</shuukai><label>p1_8_1</label>", false},
+        {"<shuukai>4</shuukai><use_vegetable/><label>credit</label>", true},
+        {"<use_vegetable>5,11</use_vegetable>", false},
+        {"<use_vegetable>5,8</use_vegetable>", true},
+        {"<use_vegetable>5,8</use_vegetable><label>p1_8_1</label>", false},
+        {"<use_vegetable/><label>p1_13_0</label>", true},
+    };
+    for (const auto& [elements, playable] : cases) {
+        load(record(elements));
+        const GameState before = state;
+        EXPECT_EQ(core.continue_game(1).has_value(), playable) << elements;
+        EXPECT_TRUE(playable || state == before) << elements;
+    }
+    for (const int slot : {0, 2, 21}) EXPECT_EQ(core.continue_game(slot), std::nullopt);
+}
+
+TEST_F(Saves, ARefusedRecordStaysInTheFile) {
+    const std::string refused = record("<farmers_type>nine</farmers_type><later_field>1</later_field>");
+    load(refused);
+    EXPECT_EQ(core.continue_game(1), std::nullopt);
+    start_game("Bo");
+    core.save_game_data(p0_4);
+    EXPECT_THAT(saved(), AllOf(StartsWith("<xml>" + refused), HasSubstr("Bo")));
+}
+
+TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
+    const std::string damaged[] = {"<xml>" + record(), "not xml", std::string(64, '\0'), "<html><p/></html>",
+                                   "<xml/><xml>" + record() + "</xml>"};
+    int number = 0;
+    for (const std::string& text : damaged) {
+        home.write(kSaveFile, text);
+        core.init_tefo();
+        EXPECT_EQ(core.game_count(), 0);
+        start_game();
+        core.save_game_data(p0_4);
+        EXPECT_EQ(home.read(fmt::format("{}.damaged-{}", kSaveFile, ++number)), text);
+    }
+}
+
+}  // namespace
+}  // namespace tefo
