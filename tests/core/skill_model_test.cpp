@@ -39,6 +39,8 @@ TEST_F(SkillModel, APerfectFirstSeasonGivesTheBalancedHearts) {
         std::vector<int> reached;
         for (int sceneNo = 0; sceneNo <= kSalesScene; ++sceneNo) {
             core.set_skill_max(sceneNo, 1);
+            // Four different shops give 4 of the survey's 5 points.
+            if (sceneNo == kSurveyScene) state.root_check1[sceneNo] = 4;
             reached.push_back(heart_level(computed().motivation_skill));
         }
         EXPECT_EQ(reached, hearts[type - 1]) << type;
