@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tefo {
+
+class SceneTable;
+
+void add_action_plan(SceneTable& table);
+
+}  // namespace tefo

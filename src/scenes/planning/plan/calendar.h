@@ -1,0 +1,27 @@
+#pragma once
+
+#include "stage/node.h"
+
+namespace tefo {
+
+/// One crop's calendar: its name and picture, which stay, beside a strip of months with the work as pictured bars.
+class Calendar final : public Node {
+public:
+    static constexpr Size kSize{1548, 346};
+    static constexpr double kMonthWidth = 258;
+    /// Through which the strip is seen.
+    static constexpr Rect kWindow{300, 8, 1228, 330};
+    /// The middle of the month that the strip has been moved to.
+    static constexpr double kCursorX = kWindow.x + 2 * kMonthWidth;
+
+    /// `slot` is 1 or 2; the second holds the crop that the next training is about.
+    Calendar(const Place& place, int slot, int vegeNo);
+
+    /// Slides the strip so that a month, counted from 0, is under the cursor.
+    void slide_to(int column);
+
+private:
+    Node* strip_;
+};
+
+}  // namespace tefo
