@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kDepth = 12;
 constexpr double kGlyphWidth = 64;
+constexpr double kNarrow = 240;
 constexpr Size kRound{112, 112};
 
 struct Paint {
@@ -101,17 +102,20 @@ ButtonLook right() {
 
 PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicked)
     : Pressable{place}, look_{look}, plate_{face.place<Picture>("")}, legend_{face.place("")} {
-    constexpr double kPadding = 14;
+    constexpr double kPadding = 12;
     on_click = std::move(clicked);
     hit_area = Rect::centred(look.size).grown(6);
     const Color ink = paint_of(look.tone).legend;
     Rect words = Rect::centred({look.size.w - 2 * kPadding, look.size.h - kDepth});
     if (!look.glyph.empty()) {
-        const double from_middle = look.caption.empty() ? 0 : words.right() - kGlyphWidth / 2 - 4;
-        Picture& glyph = legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph);
-        glyph.tinted(ink).scale_x = look.mirrored ? -1 : 1;
-        words.w -= kGlyphWidth;
-        if (look.glyph_first) words.x += kGlyphWidth;
+        // On a narrow button the glyph makes room for the words.
+        const double scale = !look.caption.empty() && look.size.w < kNarrow ? 0.7 : 1;
+        const double room = kGlyphWidth * scale + 6;
+        const double from_middle = look.caption.empty() ? 0 : words.right() - room / 2;
+        Picture& glyph = legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph, scale);
+        glyph.tinted(ink).scale_x *= look.mirrored ? -1 : 1;
+        words.w -= room;
+        if (look.glyph_first) words.x += room;
     }
     if (!look.caption.empty()) {
         legend_.place<Text>("btn_name", words.corner(), words.size(), look.caption,

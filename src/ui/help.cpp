@@ -37,8 +37,6 @@ HelpBoard::HelpBoard(const Place& place) : Widget{place}, sheet_{this->place("",
 Node& HelpBoard::add_page(const Words& title) {
     const std::size_t number = pages_.size();
     Node& page = sheet_.place("");
-    page.place<Text>("title", {110, 56}, Size{kSheet.w - 220, 100}, title,
-                     TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
     at(kFirstPageFrame + static_cast<int>(number), page_label(number)).run([this, number] { show_page(number); });
     if (number > 0) {
         const auto turn_to = [this](std::size_t to) {
@@ -56,14 +54,23 @@ Node& HelpBoard::add_page(const Words& title) {
                                turn_to(before));
     }
     pages_.push_back(&page);
-    return page.place("ex", kPageCorner);
+    return place_page(page, title);
 }
 
 void HelpBoard::add_page(const Words& title, const std::vector<Step>& steps) {
+    place_steps(add_page(title), steps);
+}
+
+Node& HelpBoard::place_page(Node& sheet, const Words& title) {
+    sheet.place<Text>("title", {110, 56}, Size{kSheet.w - 220, 100}, title,
+                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    return sheet.place("ex", kPageCorner);
+}
+
+void HelpBoard::place_steps(Node& page, const std::vector<Step>& steps) {
     constexpr double kGap = 24;
     constexpr double kTileHeight = 340;
     constexpr Size kBadge{72, 72};
-    Node& page = add_page(title);
     const double width = (kPage.w + kGap) / static_cast<double>(steps.size()) - kGap;
     int number = 0;
     for (const Step& step : steps) {

@@ -29,6 +29,10 @@ public:
     /// Adds a page of two to four numbered pictures side by side, each with its words below.
     void add_page(const Words& title, const std::vector<Step>& steps);
 
+    /// The same layouts, for a sheet of a scene's own that is as large as the board's.
+    static Node& place_page(Node& sheet, const Words& title);
+    static void place_steps(Node& page, const std::vector<Step>& steps);
+
 private:
     void show_page(std::size_t number);
 

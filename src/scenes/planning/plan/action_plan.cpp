@@ -56,7 +56,7 @@ class ActionPlan final : public Scene {
     double down_xp = 0;
 
 public:
-    explicit ActionPlan(const Place& where) : Scene{where, "farmyard"} {
+    explicit ActionPlan(const Place& where) : Scene{where, "valley"} {
         place_meter();
         place_legend();
         help_board.add_page(_("The action plan"), explanation(off().setup.phone));
@@ -92,7 +92,11 @@ public:
 
 private:
     ButtonLook training_look() const {
-        return {filled(_("Field training: {}"), crop_name(now_vege).str()), {1000, 116}, Tone::go, "ui/kit#glyph-sprout", true};
+        return {filled(_("Field training: {}"), crop_name(now_vege).str()),
+                {1000, 116},
+                Tone::go,
+                "ui/kit#glyph-sprout",
+                true};
     }
 
     void settle(int position) {

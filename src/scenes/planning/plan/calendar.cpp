@@ -16,7 +16,9 @@ constexpr int kLastColumn = 8;
 constexpr std::array<int, kTaskCount> kLaneOf{0, 1, 2, 0, 1, 2, 3};
 
 Words month_name(int month) {
-    return std::array{_("January"), _("February"), _("March"), _("April"), _("May"), _("June"), _("July"), _("August"), _("September"), _("October"), _("November"), _("December")}.at(month - 1);
+    return std::array{_("January"), _("February"), _("March"),     _("April"),   _("May"),      _("June"),
+                      _("July"),    _("August"),   _("September"), _("October"), _("November"), _("December")}
+        .at(month - 1);
 }
 
 double x_of(double months) {
@@ -31,17 +33,20 @@ void place_month(Node& strip, const CropSchedule& schedule, int column) {
     Box& month = strip.place<Box>("", {x_of(column), Calendar::kWindow.y}, kColumn, BoxStyle{ground});
     const Color band = is_peak ? palette::kMaize : is_leap ? palette::kDeepSoil : palette::kDeepLeaf;
     month.place<Box>("", {2, 0}, Size{kColumn.w - 4, kHeader}, BoxStyle{band, 12});
-    month.place<Text>("month", {}, Size{kColumn.w, kHeader}, is_leap ? schedule.leap : month_name(schedule.month_in(column)),
+    month.place<Text>("month", {}, Size{kColumn.w, kHeader},
+                      is_leap ? schedule.leap : month_name(schedule.month_in(column)),
                       TextStyle{.size = 38, .color = is_peak ? palette::kInk : palette::kCream});
     if (!is_peak) return;
     for (const double beside : {-52, 52, 0}) {
-        month.place<Picture>("", {kColumn.w / 2 + beside, kHeader + 1.5 * kLane + (beside == 0 ? -8 : 8)}, "ui/kit#coin", 0.62);
+        month.place<Picture>("", {kColumn.w / 2 + beside, kHeader + 1.5 * kLane + (beside == 0 ? -8 : 8)},
+                             "ui/kit#coin", 0.62);
     }
 }
 
 void place_bar(Node& strip, Task task, CropSchedule::Span span) {
     constexpr double kThickness = 42;
-    const double middle = Calendar::kWindow.y + kHeader + (kLaneOf.at(static_cast<std::size_t>(task)) + 0.5) * kLane + 2;
+    const double middle =
+        Calendar::kWindow.y + kHeader + (kLaneOf.at(static_cast<std::size_t>(task)) + 0.5) * kLane + 2;
     const double from = x_of(span.from);
     strip.place<Box>("", {from + 4, middle - kThickness / 2}, Size{x_of(span.to) - from - 6, kThickness},
                      BoxStyle{look_of(task).color, kThickness / 2});
@@ -59,7 +64,8 @@ Calendar::Calendar(const Place& place, int slot, int vegeNo) : Node{place} {
     this->place<Panel>("", {}, kSize, Panel::Border::none);
     Node& fixed = this->place("calender_fix" + number);
     fixed.place<Picture>("", {45, 14}, crop_art(vegeNo), 0.7);
-    fixed.place<Text>("name", {14, 222}, Size{272, 112}, crop_name(vegeNo), TextStyle{.size = 44, .weight = Weight::heavy});
+    fixed.place<Text>("name", {14, 222}, Size{272, 112}, crop_name(vegeNo),
+                      TextStyle{.size = 44, .weight = Weight::heavy});
 
     Node& window = this->place("");
     window.mask = kWindow;

@@ -20,22 +20,26 @@ class TrainingPages final : public Widget {
     const int vegeno = crop_of_visit(game(), game().training_vege_cu);
     Node& dam = place("dam", kPhoto.corner());
     Panel& board = place<Panel>("", kCaption.corner(), kCaption.size(), Panel::Border::none);
-    Text& title = board.place<Text>("title", {}, kCaption.size(), filled(_("How to grow it well:\n{}"), crop_name(vegeno).str()),
-                                    TextStyle{.size = 76, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    Text& title =
+        board.place<Text>("title", {}, kCaption.size(), filled(_("How to grow it well:\n{}"), crop_name(vegeno).str()),
+                          TextStyle{.size = 76, .color = palette::kDeepLeaf, .weight = Weight::heavy});
     Text& com_txt = board.place<Text>("com_txt", {32, 16}, Size{kCaption.w - 56, kCaption.h - 32}, Words{},
                                       TextStyle{.size = caption_size(), .align = Align::left});
     Panel& progress = place<Panel>("", kProgress.corner(), kProgress.size());
     Node& badge = progress.place("", {kProgress.w / 2, 170});
     Text& step = progress.place<Text>("step", {10, 280}, Size{kProgress.w - 20, 130}, Words{}, TextStyle{.size = 44});
-    Text& count = progress.place<Text>("count", {0, 420}, Size{kProgress.w, 70}, Words{}, TextStyle{.color = palette::kDeepLake});
+    Text& count =
+        progress.place<Text>("count", {0, 420}, Size{kProgress.w, 70}, Words{}, TextStyle{.color = palette::kDeepLake});
     Weak<Picture> shown_;
 
 public:
     explicit TrainingPages(const Place& where) : Widget{where} {
         const Rect frame = kPhoto.grown(16);
-        place<Box>("", frame.corner(), frame.size(), BoxStyle{palette::kPaper, 20, palette::kDeepSoil, 16}).set_layer(layer::kBackdrop);
+        place<Box>("", frame.corner(), frame.size(), BoxStyle{palette::kPaper, 20, palette::kDeepSoil, 16})
+            .set_layer(layer::kBackdrop);
         dam.mask = Rect::of(kPhoto.size());
-        for (int page = 1; page <= kPages; ++page) at(page, fmt::format("p{}", page)).run([this, page] { turn_to(page); });
+        for (int page = 1; page <= kPages; ++page)
+            at(page, fmt::format("p{}", page)).run([this, page] { turn_to(page); });
     }
 
 private:
@@ -63,12 +67,13 @@ private:
 
     /// False when it cannot be read, and the page before stays in view.
     bool lay_photograph(int page) {
-        ImagePtr photo = photo_image(fmt::format("{}/pict/demo_{}_0{}.jpg", off().setup.folders.install, vegeno, page), kPhoto.size());
+        ImagePtr photo = photo_image(fmt::format("{}/pict/demo_{}_0{}.jpg", off().setup.folders.install, vegeno, page),
+                                     kPhoto.size());
         if (!photo) return false;
         Picture& picture = dam.place<Picture>("", {shown_ ? kPhoto.w : 0, 0}, std::move(photo));
         picture.tween({.x = 0}, Easing::SHOW_DURATION, {.ease = Easing::easeOut, .on_complete = [covered = shown_] {
-                          if (covered) covered->remove();
-                      }});
+                                                            if (covered) covered->remove();
+                                                        }});
         shown_ = picture;
         return true;
     }

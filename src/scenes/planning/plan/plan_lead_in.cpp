@@ -24,7 +24,10 @@ public:
                  _("Then that is the month to harvest. But when do we plant?"),
                  _("How long does each crop take? Count back from the month you want to sell.")});
         at(31).aplay(10).pose(man3, "taiki");
-        at(32).aplay(30).face(man2, "f6").say(man, "pose1_7", "f6", _("So we plan backwards! Let us put every task on a calendar."));
+        at(32)
+            .aplay(30)
+            .face(man2, "f6")
+            .say(man, "pose1_7", "f6", _("So we plan backwards! Let us put every task on a calendar."));
         at(35).aplay(3).face(man2, "f6").face(man, "f6").face(man3, "f2");
         leave_at(45);
 
