@@ -112,7 +112,8 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
         const double scale = !look.caption.empty() && look.size.w < kNarrow ? 0.7 : 1;
         const double room = kGlyphWidth * scale + 6;
         const double from_middle = look.caption.empty() ? 0 : words.right() - room / 2;
-        Picture& glyph = legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph, scale);
+        Picture& glyph =
+            legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph, scale);
         glyph.tinted(ink).scale_x *= look.mirrored ? -1 : 1;
         words.w -= room;
         if (look.glyph_first) words.x += room;

@@ -31,7 +31,8 @@ private:
     Point anywhere() { return {random_.uniform() * kStage.w, random_.uniform() * kStage.h}; }
 
     Point any_target() {
-        const std::vector<Target> targets = player_.targets([](std::string_view path) { return path.starts_with("main"); });
+        const std::vector<Target> targets =
+            player_.targets([](std::string_view path) { return path.starts_with("main"); });
         return targets.empty() ? anywhere() : targets.at(random_.below(static_cast<int>(targets.size()))).at;
     }
 
@@ -73,7 +74,8 @@ private:
         const int slot = player_.off().core.game_ptr + 1;
         player_.tap(end_btn->at);
         player_.wait(milliseconds(random_.below(3000)));
-        if (saves && !player_.off().continue_game(slot)) throw std::runtime_error{"a game just saved cannot be continued"};
+        if (saves && !player_.off().continue_game(slot))
+            throw std::runtime_error{"a game just saved cannot be continued"};
     }
 
     Player& player_;
@@ -90,7 +92,8 @@ RandomGame play_at_random(Player& player, std::uint64_t seed) {
         stranger.act();
         game.scenes.insert(player.scene());
         in_this_scene = player.scene() == last ? in_this_scene + 1 : 0;
-        game.finished = player.game_over() || (player.scene() == SceneLabel::credit && in_this_scene > kActionsInTheEnding);
+        game.finished =
+            player.game_over() || (player.scene() == SceneLabel::credit && in_this_scene > kActionsInTheEnding);
         if (in_this_scene > kMostActionsInAScene) {
             game.stuck_at = fmt::format("{}, frame {}", to_text(player.scene()), player.clip().frame());
             break;
