@@ -3,6 +3,19 @@
 #include "platform/detail/canvas.h"
 
 namespace tefo {
+namespace {
+
+class DryCanvas final : public Canvas {
+    std::shared_ptr<void> keep(Surface /*pixels*/) override { return nullptr; }
+    void fill(const Rect& /*shape*/, const Transform& /*to_screen*/, Color /*color*/, const Rect& /*clip*/) override {}
+    void copy(const Placement& /*placement*/, Color /*tint*/, const Rect& /*clip*/) override {}
+};
+
+}  // namespace
+
+std::function<void(const DrawList&)> make_dry_run() {
+    return [canvas = std::make_shared<DryCanvas>()](const DrawList& list) { canvas->draw(list, kStage.size(), false); };
+}
 
 bool save_snapshot(const DrawList& list, const std::string& file) {
     SoftwareCanvas canvas{kStage.size()};

@@ -9,7 +9,7 @@ namespace tefo {
 Homestead::Homestead(const Place& place) : Widget{place} {
     const int type = std::clamp<int>(game().farmers_type, kYouths, kSeniors);
     this->place<Picture>("", {}, "backgrounds/homestead-" + std::to_string(type));
-    this->place<Dog>("dog", {410, 880}).set({.scale = 0.85});
+    this->place<Dog>("dog", {250, 900}).set({.scale = 0.85});
 }
 
 }  // namespace tefo

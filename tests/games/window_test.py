@@ -1,89 +1,15 @@
-"""Runs the real game on a virtual display: a real pointer, the window's pixels, and SDL's disk audio driver.
+"""The real game in a real window. Usage: window_test.py <the tefo program> [unittest's options]"""
 
-Usage: window_test.py <the tefo program> [unittest's options]
-"""
-
-import array
-import os
 import pathlib
-import struct
 import subprocess
 import sys
-import tempfile
-import time
 import unittest
 
-GAME = sys.argv.pop(1)
-END_BUTTON = (122, 65)
-BYTES_A_SECOND = 44100 * 4
-PATIENCE = 120
+sys.dont_write_bytecode = True
+sys.path.append(str(pathlib.Path(__file__).resolve().parents[2] / "tools/playtest"))
+from desktop import PATIENCE, Desktop, wait_for
 
-
-def wait_for(condition, what):
-    give_up = time.monotonic() + PATIENCE
-    while not (result := condition()):
-        if time.monotonic() > give_up:
-            raise AssertionError(f"waited in vain for {what}")
-        time.sleep(0.1)
-    return result
-
-
-class Desktop:
-    """The game, running in a home folder of its own on a screen of its own."""
-
-    def __init__(self, test, width, height, **environment):
-        self.size = width, height
-        self.home = pathlib.Path(test.enterContext(tempfile.TemporaryDirectory()))
-        (self.home / "Documents/tefo").mkdir(parents=True)
-        server = test.enterContext(subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-fbdir", self.home],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL))
-        test.addCleanup(server.terminate)
-        self.environment = {
-            "PATH": os.environ["PATH"], "HOME": str(self.home), "DISPLAY": ":" + server.stdout.readline().decode().strip(),
-            "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.home / "sound.raw"),
-            # The display's own libraries keep their memory to the end.
-            "ASAN_OPTIONS": "detect_leaks=0", **environment}
-        self.test = test
-
-    def start(self):
-        self.game = self.test.enterContext(
-            subprocess.Popen([GAME], cwd="/", env=self.environment, stderr=subprocess.PIPE, text=True))
-        self.test.addCleanup(self.game.kill)
-        wait_for(lambda: self.pixel((960, 1070)) != (0, 0, 0), "the first picture")
-
-    def on_screen(self, point):
-        scale = min(self.size[0] / 1920, self.size[1] / 1080)
-        return [round(side / 2 + (at - middle) * scale) for at, side, middle in zip(point, self.size, (960, 540))]
-
-    def pixel(self, point):
-        x, y = self.on_screen(point)
-        with open(self.home / "Xvfb_screen0", "rb") as screen:
-            header = struct.unpack(">25I", screen.read(100))
-            screen.seek(header[0] + header[19] * 12 + y * header[12] + x * 4)
-            return tuple(screen.read(3))
-
-    def picture(self):
-        return [self.pixel((x, y)) for x in range(100, 1900, 200) for y in range(100, 1000, 200)]
-
-    def click(self, point):
-        subprocess.run(["xdotool", "mousemove", *map(str, self.on_screen(point)), "click", "1"],
-                       env=self.environment, check=True)
-
-    def click_until(self, point, condition, what):
-        def clicked():
-            self.click(point)
-            time.sleep(0.7)
-            return condition()
-        wait_for(clicked, what)
-
-    def loudest(self, seconds):
-        """The peak of what is played from now on for that long."""
-        sound = self.home / "sound.raw"
-        start = sound.stat().st_size // 4 * 4
-        length = int(seconds * BYTES_A_SECOND) // 4 * 4
-        wait_for(lambda: sound.stat().st_size >= start + length, "sound")
-        return max(map(abs, array.array("h", sound.read_bytes()[start:start + length])))
+GAME = pathlib.Path(sys.argv.pop(1)).resolve()
 
 
 class RealWindow(unittest.TestCase):

@@ -62,6 +62,11 @@ Driver::Driver(const Options& options) : game_{host_, setup_for(options)} {
 }
 
 void Driver::wait(Duration time) {
+    constexpr Duration kDisplayFrame{Duration::kTicksPerSecond / 60};
+    for (; on_frame && time >= kDisplayFrame; time = time - kDisplayFrame) {
+        game_.stage.advance(kDisplayFrame);
+        on_frame();
+    }
     game_.stage.advance(time);
 }
 

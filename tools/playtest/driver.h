@@ -37,6 +37,9 @@ public:
 
     explicit Driver(const Options& options);
 
+    /// When set, `wait` stops at every display frame to call it.
+    std::function<void()> on_frame;
+
     void wait(Duration time);
     void tap(Point at);
     void send(const InputEvent& event) { game_.stage.handle(event); }
