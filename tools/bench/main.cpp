@@ -55,7 +55,9 @@ void frame_of_300_moving_pictures(benchmark::State& state) {
     set_art_folder(usual_setup(false, 0).assets + "/art");
     Stage stage;
     for (int i = 0; i < 300; ++i) {
-        stage.top().place<Picture>("", {6.0 * i, 0}, "ui/kit#coin").tween({.y = 1000, .rotation = 90}, 900_ms + 7_ms * i, {.repeat = TweenOptions::kForever});
+        stage.top()
+            .place<Picture>("", {6.0 * i, 0}, "ui/kit#coin")
+            .tween({.y = 1000, .rotation = 90}, 900_ms + 7_ms * i, {.repeat = TweenOptions::kForever});
     }
     Frame frame;
     for ([[maybe_unused]] const auto run : state) {
@@ -110,8 +112,8 @@ void every_frame_of_a_game(benchmark::State& state) {
     }
     fmt::print("scene      own work ms   arriving ms   slowest later ms   later frames over 16 ms\n");
     for (const auto& [label, of] : scenes) {
-        fmt::print("{:10} {:11.3f} {:13.0f} {:18.0f} {:16} of {}\n", to_text(label), of.own_work / of.frames, of.arriving,
-                   of.slowest_later, of.later_over_16, of.frames);
+        fmt::print("{:10} {:11.3f} {:13.0f} {:18.0f} {:16} of {}\n", to_text(label), of.own_work / of.frames,
+                   of.arriving, of.slowest_later, of.later_over_16, of.frames);
     }
 }
 BENCHMARK(every_frame_of_a_game)->Unit(benchmark::kSecond)->Iterations(1);
@@ -160,7 +162,8 @@ void at_rest_in_the_window(benchmark::State& state) {
     for ([[maybe_unused]] const auto run : state) {
         const std::clock_t before = std::clock();
         rest();
-        state.counters["percent_of_a_core"] = 1e5 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kRestMs;
+        state.counters["percent_of_a_core"] =
+            1e5 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kRestMs;
     }
 }
 
@@ -169,8 +172,12 @@ void at_rest_in_the_window(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
-        benchmark::RegisterBenchmark("memory_in_the_window", tefo::memory_in_the_window)->Unit(benchmark::kSecond)->Iterations(1);
-        benchmark::RegisterBenchmark("at_rest_in_the_window", tefo::at_rest_in_the_window)->Unit(benchmark::kSecond)->Iterations(1);
+        benchmark::RegisterBenchmark("memory_in_the_window", tefo::memory_in_the_window)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("at_rest_in_the_window", tefo::at_rest_in_the_window)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
