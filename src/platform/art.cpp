@@ -152,6 +152,7 @@ private:
 };
 
 ImagePtr load_art(std::string_view name) {
+    log::trace(fmt::format("picture {}", name));
     const std::size_t hash = name.find('#');
     const Sheet* sheet = find_sheet(name.substr(0, hash));
     if (sheet == nullptr) return nullptr;

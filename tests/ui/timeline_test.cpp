@@ -1,0 +1,59 @@
+#include "platform/log.h"
+#include "support/playtest.h"
+
+namespace tefo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Timeline, CtrlShowsTheDebugPanelAndTheSteppingAidButNeverThatOnTheTitle) {
+    Playtest play{SceneLabel::p1_14_0};
+    EXPECT_FALSE(play.offers("next_btn"));
+    play.send({InputEvent::Kind::control_key});
+    EXPECT_THAT(play.text("textArea"), HasSubstr("持ち金 = 116"));
+    play.tap("next_btn");
+    EXPECT_EQ(play.scene(), SceneLabel::p1_14_1);
+
+    play.tap("end_btn");
+    EXPECT_EQ(play.text("textArea"), "");
+    play.send({InputEvent::Kind::control_key});
+    EXPECT_NE(play.text("textArea"), "");
+    EXPECT_FALSE(play.offers("next_btn"));
+}
+
+TEST(Timeline, TheSteppingAidCanVisitEverySceneInAnyState) {
+    Playtest play{SceneLabel::p0_4};
+    play.send({InputEvent::Kind::control_key});
+    for (const int by : {1, -1}) {
+        for (int step = 0; step < kSceneLabelCount; ++step) {
+            play.off().main.step(by);
+            play.wait(400_ms);
+        }
+        EXPECT_EQ(play.scene(), by > 0 ? SceneLabel::credit : SceneLabel::p0_2);
+    }
+}
+
+TEST(Timeline, ThePlayerIsToldOfAFailedSaveAndOfARecordThatCannotBePlayed) {
+    Playtest play{SceneLabel::p1_14_0};
+    std::filesystem::remove_all(play.home / "documents/tefo");
+    play.home.write("documents/tefo", "a file where the folder should be");
+    play.tap("end_btn");
+    EXPECT_EQ(play.scene(), SceneLabel::p0_0);
+    EXPECT_THAT(play.text("notice"), HasSubstr("Not saved"));
+    EXPECT_THAT(log::take_errors(), testing::Contains(HasSubstr("tefo_game.txt")));
+
+    std::filesystem::remove(play.home / "documents/tefo");
+    write_save(play.options, SceneLabel::p1_14_0, {{"farmers_type", "9"}});
+    play.off().main.go_to(SceneLabel::p0_0);
+    EXPECT_FALSE(play.off().continue_game(1));
+    EXPECT_THAT(play.text("notice"), HasSubstr("cannot be continued"));
+    EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"), HasSubstr("Ada"));
+}
+
+TEST(Timeline, PhonesHaveNoQuitButton) {
+    EXPECT_TRUE(Playtest{}.offers("Pend_btn"));
+    EXPECT_FALSE(Playtest{Start{.phone = true}}.offers("Pend_btn"));
+}
+
+}  // namespace
+}  // namespace tefo
