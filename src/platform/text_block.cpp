@@ -31,6 +31,15 @@ PangoContext* shared_context() {
     return context;
 }
 
+/// The font lacks the full-width tilde, but has the wave dash, which looks the same and is as many bytes long.
+std::string with_known_glyphs(std::string text) {
+    constexpr std::string_view kTilde = "\uFF5E";
+    for (std::size_t at = text.find(kTilde); at != std::string::npos; at = text.find(kTilde, at)) {
+        text.replace(at, kTilde.size(), "\u301C");
+    }
+    return text;
+}
+
 class PangoBlock final : public TextBlock {
 public:
     PangoBlock(const std::string& text, Size box, const TextStyle& style)
@@ -55,7 +64,7 @@ public:
     Rect extent() const override { return extent_; }
     double size() const override { return size_; }
     bool fits() const override { return !overflows() && pango_layout_get_unknown_glyphs_count(layout_.get()) == 0; }
-    std::string plain_text() const override { return pango_layout_get_text(layout_.get()); }
+    std::string plain_text() const override { return plain_text_; }
     Rect bounds() const override { return extent_.grown(size_ / 4); }
 
     void paint(const Brush& brush) const override {
@@ -85,7 +94,8 @@ private:
         const StyledText styled = style_.rich ? read_rich_text(words, size_ / style_.size) : StyledText{words};
         pango_attr_list_insert(styled.attributes.get(),
                                pango_attr_line_height_new_absolute(pango_units_from_double(size_ * kLineHeight)));
-        pango_layout_set_text(layout_.get(), styled.text.c_str(), -1);
+        plain_text_ = styled.text;
+        pango_layout_set_text(layout_.get(), with_known_glyphs(styled.text).c_str(), -1);
         pango_layout_set_attributes(layout_.get(), styled.attributes.get());
 
         PangoRectangle lines;
@@ -100,6 +110,7 @@ private:
     TextStyle style_;
     double size_;
     Rect extent_;
+    std::string plain_text_;
 };
 
 }  // namespace
