@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/catalog.h"
+
+namespace tefo {
+
+/// The people of an introduction, by their instance names: the farmer, the partner and three children.
+enum class Member : int { man, man2, man3, man4, man5 };
+
+/// One spoken line of an introduction.
+struct Beat {
+    int frame;
+    Member speaker;
+    /// Empty to keep the pose.
+    std::string_view pose;
+    Words words;
+    /// The face that the motivation meter pulls meanwhile.
+    std::string_view mood = {};
+    std::string_view face = "f2";
+};
+
+struct Entrance {
+    int frame;
+    Member child;
+    std::string_view who;
+};
+
+/// What one farmer type's introduction has of its own. The frames are those of its three parts.
+struct Household {
+    Words greeting;
+    std::vector<Entrance> children;
+    std::vector<Beat> family;
+    int asset_frame;
+    /// The panel, then its land, its crops and its money.
+    std::vector<Beat> assets;
+    int motivation_frame;
+    std::vector<Beat> motivation;
+    int meter_frame;
+};
+
+/// With the farmer's name and money filled in.
+Household household_of(const GameState& game);
+
+}  // namespace tefo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "stage/input_field.h"
+#include "ui/buttons.h"
+#include "ui/figure.h"
+#include "ui/scene.h"
+
+namespace tefo {
+
+/// The player writes a name on the sign at the farm gate. The name of an unfinished saved game is refused.
+class NameEntry final : public Scene {
+public:
+    explicit NameEntry(const Place& where);
+
+private:
+    InputField& place_sign();
+    void check_key();
+    void confirm();
+    void refuse();
+    void allow_typing(bool allowed);
+
+    Figure& cast_all = place<Figure>("cast_all", {400, 1000}, cast::kFarmer);
+    InputField& txt = place_sign();
+    StateButton& ok_btn = place<StateButton>("ok_btn", {1240, 890}, button::ok(), "next_btn");
+};
+
+}  // namespace tefo

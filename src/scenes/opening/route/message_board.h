@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scenes/opening/route/messages.h"
+#include "ui/panel.h"
+
+namespace tefo {
+
+/// One message, opened over the rest of the screen. It rises when it is placed, and removes itself when it is closed.
+class MessageBoard final : public Veil {
+public:
+    MessageBoard(const Place& place, const Message& message, Action closed);
+};
+
+}  // namespace tefo

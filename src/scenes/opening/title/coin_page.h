@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/panel.h"
+
+namespace tefo {
+
+/// What the game's money is worth, in things that a farm household knows.
+class CoinPage final : public Panel {
+public:
+    explicit CoinPage(const Place& place);
+};
+
+}  // namespace tefo

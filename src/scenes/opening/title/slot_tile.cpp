@@ -1,0 +1,27 @@
+#include "scenes/opening/title/slot_tile.h"
+
+#include "stage/palette.h"
+#include "stage/text.h"
+#include "ui/figure.h"
+#include "ui/portrait.h"
+
+namespace tefo {
+
+SlotTile::SlotTile(const Place& place, int No, const SlotSummary& game)
+    : Pressable{place}, plate_{face.place<Box>("", Rect::centred(kSize).corner(), kSize, BoxStyle{})} {
+    hit_area = Rect::centred(kSize);
+    plate_.place<Portrait>("Pkao", {12, 10}, cast::farmer_of(game.farmers_type), 78);
+    plate_.place<Text>("Pname", {100, 4}, Size{292, 88}, game.farmers_name, TextStyle{.align = Align::left, .min_size = 22});
+    plate_.place<Text>("Pno", {8, 88}, Size{56, 48}, std::to_string(No),
+                       TextStyle{.size = 36, .color = palette::kDeepLake, .weight = Weight::heavy});
+    plate_.place<Text>("Pdatim", {64, 88}, Size{374, 48}, game.datim,
+                       TextStyle{.size = 36, .align = Align::right, .weight = Weight::medium, .min_size = 30});
+    if (game.shuukai == 4) plate_.place<Picture>("endmc", {416, 46}, "ui/kit#medal", 0.5).centred();
+    light(false);
+}
+
+void SlotTile::light(bool chosen) {
+    plate_.style = chosen ? BoxStyle{palette::kMaize, 22, palette::kDeepLeaf, 7} : BoxStyle{palette::kPaper, 22, {0xD9BE8E}, 3};
+}
+
+}  // namespace tefo
