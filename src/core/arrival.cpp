@@ -78,6 +78,8 @@ void GameCore::register_training() {
 void GameCore::save_on_leaving(SceneLabel label) {
     using enum SceneLabel;
     if (label == p1_8_1 || label == p1_9_1 || label == p1_6_1) state.money = on_arrival_.money;
+    // A route that was picked but not yet taken would otherwise pass for the season before.
+    if (label == p0_5) state = on_arrival_;
     if (label == p1_19_1) {
         // Played again, the sales must not build on the prices that they reached, nor end the season twice.
         state.price_vegetable = on_arrival_.price_vegetable;

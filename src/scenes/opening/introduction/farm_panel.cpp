@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/opening/look.h"
+#include "ui/crops.h"
 #include "ui/panel.h"
 
 namespace tefo {

@@ -228,8 +228,7 @@ void RouteSelection::say_parting_line(int line) {
 }
 
 void RouteSelection::leave(SceneLabel next, int frames) {
-    // Due at the same moment as the move to the next scene, and so just before it: a game saved meanwhile has no points
-    // from scenes that it may never pass over.
+    // Due at the same moment as the move to the next scene, and started first, so it runs just before it.
     after(thirtieths(10) * frames, [this, next] { register_skipped_scenes(core(), next); });
     leave_for(next, card_before(next), "on", frames);
     astop();

@@ -1,0 +1,143 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "platform/storage.h"
+#include "support/playtest.h"
+
+namespace tefo {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Puts a file of records in the player's home, and shows the title afresh.
+void give_file(Playtest& play, const std::string& file, const std::string& records) {
+    const std::filesystem::path path = play.options.home / file;
+    create_directories(path.parent_path());
+    std::ofstream{path} << "<xml>" << records << "</xml>";
+    play.off().main.go_to(SceneLabel::p0_0);
+}
+
+/// The widest and the oddest names that can be typed come first.
+std::string name_number(int number) {
+    if (number == 1) return "あいうえおかきくけこさしすせそた";
+    if (number == 2) return "WWWWWWWWWWWWWWWW";
+    if (number == 3) return "&lt;b&gt;&amp;";
+    return fmt::format("Farmer {}", number);
+}
+
+std::string records(int count) {
+    std::string all;
+    for (int n = 1; n <= count; ++n) {
+        all += fmt::format("<dt><no>{}</no><datim>2030/08/28 20:48:08</datim><farmers_name>{}</farmers_name>"
+                           "<farmers_type>{}</farmers_type><route_type>1</route_type><label>p0_5</label>"
+                           "<shuukai>{}</shuukai><score>{}</score></dt>",
+                           n, name_number(n), n % 4 + 1, n == 6 ? 4 : 1, 36000 - 3210 * n);
+    }
+    return all;
+}
+
+void read_letter(Playtest& play) {
+    play.tap("main.futo.click_btn");
+    play.tap("main.futo.tomei_tojirul_btn");
+    play.wait(500_ms);
+}
+
+std::string language_file(const Playtest& play) {
+    return read_file(play.options.home / "documents/tefo/language_mode.txt").value_or("");
+}
+
+TEST(Title, HousesWaitForTheLetterAndCoinsDropOnce) {
+    Playtest play;
+    play.watch(5000_ms);
+    EXPECT_FALSE(play.offers("main.house_view"));
+    read_letter(play);
+    EXPECT_TRUE(play.offers("main.house_view"));
+    EXPECT_FALSE(play.offers("main.house_view2")) << "there is no game to continue";
+
+    play.tap("main.futo.tomei_mail2_btn");
+    EXPECT_FALSE(play.offers("Pend_btn"));
+    play.tap("main.futo.male_next1_btn");
+    play.tap("main.futo.male_next2_btn");
+    play.tap("main.futo.begin_btn");
+    EXPECT_TRUE(play.offers("Pend_btn"));
+    const auto& children = play.clip().children();
+    const auto pile = std::ranges::find(children, "coinArea", &Node::name);
+    ASSERT_NE(pile, children.end());
+    EXPECT_EQ((*pile)->children().size(), 42U);
+}
+
+TEST(Title, ClosingTheLanguageMenuKeepsTheLanguage) {
+    Playtest play{{.language = ""}};
+    play.tap("main.futo.language_sel.lang_btn_j");
+    play.tap("main.futo.tomei_tojirul_btn4");
+    EXPECT_EQ(language_file(play), "en") << "so that the menu does not open again at the next start";
+    read_letter(play);
+
+    play.tap("main.futo.language_btn");
+    play.tap("main.futo.language_sel.lang_btn_f");
+    EXPECT_THAT(play.text("main.house_view"), HasSubstr("New game"));
+    play.tap("main.futo.language_sel.ok_btn");
+    EXPECT_EQ(language_file(play), "fr");
+    EXPECT_THAT(play.text("main.house_view"), HasSubstr("Nouvelle partie"));
+}
+
+TEST(Title, EveryPanelFitsInEveryLanguage) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{{.language = language}};
+        read_letter(play);
+        const auto visit = [&](std::string_view open, std::string_view close) {
+            play.tap(open);
+            play.wait(1000_ms);
+            std::string shown = play.text("main.futo");
+            play.tap(close);
+            return shown;
+        };
+        play.wait(4000_ms);
+        EXPECT_THAT(visit("main.futo.tomei_coin_btn", "main.futo.tomei_tojirul_btn2"), HasSubstr("100"));
+        EXPECT_THAT(visit("main.futo.ranking_btn", "main.futo.tomei_tojirul_btn3"), Not(HasSubstr("32790")));
+        play.tap("main.help_btn");
+        for (const int page : {0, 1, 2}) play.tap(fmt::format("main.help_board.help_next{}_btn", page));
+        play.tap("main.help_board.close_btn");
+
+        give_file(play, "storage/tefo/tefo_ranking.txt", records(10));
+        read_letter(play);
+        EXPECT_THAT(visit("main.futo.ranking_btn", "main.futo.tomei_tojirul_btn3"), HasSubstr("3\n<b>&\n26370"));
+    }
+}
+
+TEST(SlotMenu, ASavedGameIsContinuedWithoutTheLetter) {
+    Playtest play{SceneLabel::p0_5, {{"money", "77"}}};
+    play.tap("end_btn");
+    play.tap("main.house_view2");
+    EXPECT_FALSE(play.offers("main.fileMN.ok_btn1"));
+    EXPECT_FALSE(play.offers("main.fileMN.file2"));
+    play.tap("main.fileMN.tomei_tojirul_btn");
+    play.tap("main.ok_btn");
+    play.tap("main.fileMN.file1");
+    play.tap("main.fileMN.ok_btn1");
+    EXPECT_EQ(play.scene(), SceneLabel::p0_5);
+    EXPECT_EQ(play.game().money, 77);
+}
+
+TEST(SlotMenu, WithTwentyGamesTheOneChosenLastMakesRoom) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{{.language = language}};
+        give_file(play, "documents/tefo/tefo_game.txt", records(20));
+        read_letter(play);
+        for (const char* path : {"house_view", "fileMN.file1", "fileMN.ok_btn2", "fileMN.noBTN"}) {
+            play.tap(fmt::format("main.{}", path));
+        }
+        EXPECT_FALSE(play.offers("main.fileMN.ok_btn2"));
+        for (const char* path : {"file2", "ok_btn2", "file3"}) play.tap(fmt::format("main.fileMN.{}", path));
+        EXPECT_THAT(play.text("main.fileMN.ex1"), HasSubstr("<b>&"));
+        play.tap("main.fileMN.yesBTN");
+        EXPECT_EQ(play.scene(), SceneLabel::p0_2);
+        EXPECT_EQ(play.off().core.game_ptr, 2);
+        EXPECT_EQ(play.off().core.game_count(), 19);
+    }
+}
+
+}  // namespace
+}  // namespace tefo
