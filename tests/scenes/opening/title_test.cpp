@@ -1,8 +1,5 @@
 #include <fmt/format.h>
 
-#include <fstream>
-
-#include "platform/storage.h"
 #include "support/playtest.h"
 
 namespace tefo {
@@ -13,9 +10,7 @@ using testing::Not;
 
 /// Puts a file of records in the player's home, and shows the title afresh.
 void give_file(Playtest& play, const std::string& file, const std::string& records) {
-    const std::filesystem::path path = play.options.home / file;
-    create_directories(path.parent_path());
-    std::ofstream{path} << "<xml>" << records << "</xml>";
+    play.home.write(file, "<xml>" + records + "</xml>");
     play.off().main.go_to(SceneLabel::p0_0);
 }
 
@@ -45,7 +40,7 @@ void read_letter(Playtest& play) {
 }
 
 std::string language_file(const Playtest& play) {
-    return read_file(play.options.home / "documents/tefo/language_mode.txt").value_or("");
+    return play.home.read("documents/tefo/language_mode.txt");
 }
 
 TEST(Title, HousesWaitForTheLetterAndCoinsDropOnce) {

@@ -3,13 +3,15 @@
 #include "scenes/opening/look.h"
 #include "ui/buttons.h"
 #include "ui/layers.h"
+#include "ui/panel.h"
 #include "ui/portrait.h"
 
 namespace tefo {
 
-MessageBoard::MessageBoard(const Place& place, const Message& message, Action closed) : Veil{place} {
+MessageBoard::MessageBoard(const Place& place, const Message& message, Action closed) : Node{place} {
     constexpr Size kSheet{1480, 760};
     set_layer(layer::kBoard);
+    this->place<Veil>("");
     Node& slide = this->place("", {0, 1000});
     slide.slides = true;
     slide.tween({.y = 0}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
