@@ -16,7 +16,8 @@ Portrait::Portrait(const Place& place, std::string_view who, double side)
     window.mask = own_bounds().grown(-rim);
     const Point feet = Point{side / 2, side / 2} - rig->head().centre() * scale;
     window.place<Figure>("", feet, who, Facing::right, scale).has_shadow = false;
-    this->place<Box>("", {}, Size{side, side}, BoxStyle{palette::kCream.faded(0), side / 6, palette::kDeepLake, rim + 1});
+    this->place<Box>("", {}, Size{side, side},
+                     BoxStyle{palette::kCream.faded(0), side / 6, palette::kDeepLake, rim + 1});
 }
 
 }  // namespace tefo

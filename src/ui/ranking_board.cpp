@@ -26,7 +26,8 @@ RankingBoard::RankingBoard(const Place& place) : Widget{place} {
     for (const RankingEntry& entry : core().ranking.entries()) put_row(++number, entry);
     if (number > 0) return;
     this->place<Picture>("", {kSize.w / 2, 390}, kBadges.front(), 3).place<Picture>("", {}, "ui/kit#glyph-star", 0.8);
-    this->place<Text>("ex", {320, 600}, Size{kSize.w - 640, 180}, _("Finish two seasons, and your name will be the first here."), TextStyle{.size = 52});
+    this->place<Text>("ex", {320, 600}, Size{kSize.w - 640, 180},
+                      _("Finish two seasons, and your name will be the first here."), TextStyle{.size = 52});
 }
 
 void RankingBoard::put_row(int number, const RankingEntry& entry) {
@@ -36,7 +37,8 @@ void RankingBoard::put_row(int number, const RankingEntry& entry) {
     row.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1)))
         .place<Text>("jun1", {-36, -37}, Size{72, 72}, std::to_string(number), TextStyle{.weight = Weight::heavy});
     row.place<Portrait>("Pkao", {122, 12}, cast::farmer_of(entry.farmers_type), 100);
-    row.place<Text>("Pname", {238, 6}, Size{316, 112}, entry.farmers_name, TextStyle{.align = Align::left, .min_size = 24});
+    row.place<Text>("Pname", {238, 6}, Size{316, 112}, entry.farmers_name,
+                    TextStyle{.align = Align::left, .min_size = 16});
     row.place<Text>("count_p1", {560, 6}, Size{184, 112}, std::to_string(entry.score),
                     TextStyle{.size = 50, .color = palette::kDeepLeaf, .align = Align::right, .weight = Weight::heavy});
 }

@@ -11,7 +11,9 @@
 namespace tefo {
 
 NameEntry::NameEntry(const Place& where) : Scene{where, kHomestead} {
-    const std::array comments{_("One day the whole valley will know this name!"), _("Write it neatly. The children will check the spelling."), _("I run this farm, so my name goes on the gate."), _("The old sign has faded. Big letters, please.")};
+    const std::array comments{
+        _("One day the whole valley will know this name!"), _("Write it neatly. The children will check the spelling."),
+        _("I run this farm, so my name goes on the gate."), _("The old sign has faded. Big letters, please.")};
     txt.on_change = [this] { check_key(); };
 
     at(1).aplay(3).run([this] { allow_typing(false); });
@@ -26,9 +28,10 @@ NameEntry::NameEntry(const Place& where) : Scene{where, kHomestead} {
 
 InputField& NameEntry::place_sign() {
     constexpr Size kField{840, 124};
-    Picture& sign = place<Picture>("", {1240, 410}, "opening/farm-sign#sign");
+    Picture& sign = place<Picture>("", {1300, 410}, "opening/farm-sign#sign");
     sign.place<Text>("title", {-420, 16}, Size{840, 96}, _("What is your name?"), kLightWords);
-    sign.place<Text>("name_nyuryoku", {-420, 256}, Size{840, 104}, _("Type up to 16 letters, then tap OK."), TextStyle{.size = 38, .color = palette::kWhite});
+    sign.place<Text>("name_nyuryoku", {-420, 256}, Size{840, 104}, _("Type up to 16 letters, then tap OK."),
+                     TextStyle{.size = 38, .color = palette::kWhite});
     return sign.place<Box>("", {-kField.w / 2, 124}, kField, BoxStyle{palette::kWhite, 24, palette::kMaize, 8})
         .place<InputField>("txt", {24, 0}, Size{kField.w - 48, kField.h}, kLongestName, TextStyle{.size = 72});
 }
@@ -53,7 +56,8 @@ void NameEntry::refuse() {
     Veil& errmes = place<Veil>("errmes");
     errmes.set_layer(layer::kBoard);
     Panel& sheet = errmes.place<Panel>("", {400, 290}, Size{1120, 500});
-    sheet.place<Text>("ng_com", {60, 70}, Size{1000, 240}, _("A game in progress already has this name. Please choose another."), TextStyle{.size = 54});
+    sheet.place<Text>("ng_com", {60, 70}, Size{1000, 240},
+                      _("A game in progress already has this name. Please choose another."), TextStyle{.size = 54});
     sheet.place<StateButton>("ok_btn3", {560, 394}, button::ok(), "ok_btn").offer([this, &errmes] {
         errmes.remove();
         go_to("enter");

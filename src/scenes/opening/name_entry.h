@@ -19,9 +19,9 @@ private:
     void refuse();
     void allow_typing(bool allowed);
 
-    Figure& cast_all = place<Figure>("cast_all", {400, 1000}, cast::kFarmer);
+    Figure& cast_all = place<Figure>("cast_all", {500, 1000}, cast::kFarmer);
     InputField& txt = place_sign();
-    StateButton& ok_btn = place<StateButton>("ok_btn", {1240, 890}, button::ok(), "next_btn");
+    StateButton& ok_btn = place<StateButton>("ok_btn", {1300, 890}, button::ok(), "next_btn");
 };
 
 }  // namespace tefo

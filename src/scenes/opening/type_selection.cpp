@@ -57,7 +57,8 @@ TypeSelection::Card TypeSelection::place_card(int type, const Words& info) {
     sheet.place<Box>("", {0, kWindow.bottom()}, Size{kCard.w, 88}, BoxStyle{palette::kDeepSoil})
         .place<Text>("name", {}, Size{kCard.w, 88}, farmer_type_name(type), kLightWords);
     sheet.place<Text>("info", {20, 472}, Size{kCard.w - 40, 160}, info, TextStyle{.size = 40});
-    return {button, glow, farmer, place<StateButton>(fmt::format("ok_btn{}", type), {middle, 900}, button::ok(), "ok_btn")};
+    return {button, glow, farmer,
+            place<StateButton>(fmt::format("ok_btn{}", type), {middle, 900}, button::ok(), "ok_btn")};
 }
 
 void TypeSelection::raise_cards() {
@@ -74,7 +75,8 @@ void TypeSelection::choose(int type) {
     const Card& chosen = cards_.at(type - 1);
     for (const Card& card : cards_) {
         card.glow.visible = &card == &chosen;
-        card.button.parent()->tween({.y = card.glow.visible ? kLifted : 0}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+        card.button.parent()->tween({.y = card.glow.visible ? kLifted : 0}, Easing::SHOW_DURATION,
+                                    {.ease = Easing::easeOut});
         card.farmer.pose("taiki");
         card.ok_btn.go_to("off");
     }

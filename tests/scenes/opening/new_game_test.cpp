@@ -70,9 +70,7 @@ TEST(NameEntry, RefusesBlanksAndANameInUseAndShowsTheRestAsTyped) {
 }
 
 TEST(Introduction, EachHouseholdHasItsOwnLinesAndAnyPartCanBeSeenAgain) {
-    const auto count_lines = [](Playtest& play) {
-        return std::ranges::count(play.take_cues(), "sound:p2");
-    };
+    const auto count_lines = [](Playtest& play) { return std::ranges::count(play.take_cues(), "sound:p2"); };
     constexpr std::array kLines{12, 15, 17, 17};
     constexpr std::array kLinesFromTheFarmOn{9, 9, 12, 13};
     for (int type = kYouths; type <= kSeniors; ++type) {

@@ -8,8 +8,13 @@ namespace {
 using testing::ElementsAre;
 
 SaveValues second_season(int route_type1, const std::string& quiz_ans = "0,0,0,0,0,0") {
-    return {{"shuukai", "2"}, {"route_type", std::to_string(route_type1)}, {"route_type1", std::to_string(route_type1)},
-            {"use_vegetable", "2,3,5,8"}, {"cost_vegetable", "40,12"}, {"quality_vegetable", "3,5"}, {"quiz_ans", quiz_ans}};
+    return {{"shuukai", "2"},
+            {"route_type", std::to_string(route_type1)},
+            {"route_type1", std::to_string(route_type1)},
+            {"use_vegetable", "2,3,5,8"},
+            {"cost_vegetable", "40,12"},
+            {"quality_vegetable", "3,5"},
+            {"quiz_ans", quiz_ans}};
 }
 
 TEST(RouteSelection, AllThreeMessagesMustBeRead) {
@@ -62,7 +67,7 @@ TEST(RouteSelection, TheSecondSeasonSkipsWhatIsKnown) {
     using enum SceneLabel;
     const std::vector<Case> cases{
         {1, 1, true, kFlawless, p1_9_1, {2, 0, 0}},  {1, 1, false, kFlawless, p1_10_1, {2, 2, 0}},
-        {1, 1, false, kFlawed, p1_10_0, {2, 0, 0}},  {2, 2, false, kFlawed, p1_6_0n, {0, 0, 5}},
+        {1, 1, false, kFlawed, p1_10_0, {2, 2, 0}},  {2, 2, false, kFlawed, p1_6_0n, {0, 0, 5}},
         {3, 3, false, kFlawed, p1_17_0c, {0, 0, 0}}, {4, 4, false, kFlawed, p1_17_0, {0, 0, 0}},
         {2, 3, false, kFlawed, p0_7, {0, 0, 0}},     {0, 2, false, kFlawed, p0_7, {0, 0, 0}},
     };
@@ -73,7 +78,8 @@ TEST(RouteSelection, TheSecondSeasonSkipsWhatIsKnown) {
             play_opening(play, {.routes = {c.second, c.second}, .second_season_by_meeting = c.by_meeting});
             const ScenePoints& points = play.game().root_check2;
             EXPECT_EQ(play.scene(), c.next);
-            EXPECT_EQ((std::array{points[kOpeningAccountsScene], points[kQuizScene], points[kCropSelectionScene]}), c.points);
+            EXPECT_EQ((std::array{points[kOpeningAccountsScene], points[kQuizScene], points[kCropSelectionScene]}),
+                      c.points);
         }
     }
 }

@@ -25,10 +25,11 @@ std::string name_number(int number) {
 std::string records(int count) {
     std::string all;
     for (int n = 1; n <= count; ++n) {
-        all += fmt::format("<dt><no>{}</no><datim>2030/08/28 20:48:08</datim><farmers_name>{}</farmers_name>"
-                           "<farmers_type>{}</farmers_type><route_type>1</route_type><label>p0_5</label>"
-                           "<shuukai>{}</shuukai><score>{}</score></dt>",
-                           n, name_number(n), n % 4 + 1, n == 6 ? 4 : 1, 36000 - 3210 * n);
+        all += fmt::format(
+            "<dt><no>{}</no><datim>2030/08/28 20:48:08</datim><farmers_name>{}</farmers_name>"
+            "<farmers_type>{}</farmers_type><route_type>1</route_type><label>p0_5</label>"
+            "<shuukai>{}</shuukai><score>{}</score></dt>",
+            n, name_number(n), n % 4 + 1, n == 6 ? 4 : 1, 36000 - 3210 * n);
     }
     return all;
 }

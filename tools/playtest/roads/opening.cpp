@@ -8,7 +8,8 @@ namespace {
 void play_title(Player& player, const Plan& plan) {
     if (player.off().core.open_language_menu_f) {
         const std::map<std::string, char> letters{{"fr", 'f'}, {"jp", 'j'}, {"sp", 's'}};
-        if (plan.language != "en") player.tap(fmt::format("main.futo.language_sel.lang_btn_{}", letters.at(plan.language)));
+        if (plan.language != "en")
+            player.tap(fmt::format("main.futo.language_sel.lang_btn_{}", letters.at(plan.language)));
         player.wait(500_ms);
         player.tap("main.futo.language_sel.ok_btn");
     }

@@ -9,11 +9,11 @@
 namespace tefo {
 namespace {
 
-constexpr Size kTile{394, 392};
+constexpr Size kTile{394, 368};
 
 }  // namespace
 
-FarmPanel::FarmPanel(const Place& place) : Widget{place}, sheet_{this->place<Panel>("", {344, 596}, Size{1246, 466})} {
+FarmPanel::FarmPanel(const Place& place) : Widget{place}, sheet_{this->place<Panel>("", {344, 628}, Size{1246, 440})} {
     slides = true;
     const int type = game().farmers_type;
     const std::array lands{_("A small plot"), _("Two fields"), _("A garden"), _("Family land")};
@@ -26,7 +26,8 @@ FarmPanel::FarmPanel(const Place& place) : Widget{place}, sheet_{this->place<Pan
         corner = corner + Point{178, 28};
     }
 
-    add_tile(_("Money"), "save_nm", filled(_("{} tefo"), game().money)).place<Picture>("", {175, 214}, "opening/farm#savings");
+    add_tile(_("Money"), "save_nm", filled(_("{} tefo"), game().money))
+        .place<Picture>("", {175, 214}, "opening/farm#savings");
 
     at(1, "taiki").run([this] { light(-1); });
     for (int index = 0; index < 3; ++index) {
@@ -36,19 +37,19 @@ FarmPanel::FarmPanel(const Place& place) : Widget{place}, sheet_{this->place<Pan
 
 Node& FarmPanel::add_tile(const Words& heading, std::string_view name, const Words& caption) {
     const double left = 16 + static_cast<double>(tiles_.size()) * (kTile.w + 16);
-    Box& tile = sheet_.place<Box>("", {left, 58}, kTile, BoxStyle{});
+    Box& tile = sheet_.place<Box>("", {left, 56}, kTile, BoxStyle{});
     tiles_.push_back(&tile);
-    tile.place<Text>("catego", {12, 8}, Size{kTile.w - 24, 68}, heading,
+    tile.place<Text>("catego", {12, 2}, Size{kTile.w - 24, 68}, heading,
                      TextStyle{.size = 48, .color = palette::kDeepLeaf, .weight = Weight::heavy});
-    tile.place<Text>(name, {12, 314}, Size{kTile.w - 24, 68}, caption);
-    return tile.place("", {12, 80});
+    tile.place<Text>(name, {12, 300}, Size{kTile.w - 24, 62}, caption);
+    return tile.place("", {12, 70});
 }
 
 void FarmPanel::light(int index) {
     for (Box* tile : tiles_) {
         const bool lit = index >= 0 && tile == tiles_.at(index);
         tile->style = lit ? BoxStyle{{0xFDE3A0}, 26, palette::kOrange, 8} : BoxStyle{palette::kPaper, 26};
-        tile->tween({.y = lit ? 34 : 58}, 400_ms, {.ease = Easing::backOut});
+        tile->tween({.y = lit ? 40 : 56}, 400_ms, {.ease = Easing::backOut});
     }
 }
 

@@ -29,7 +29,7 @@ void Introduction::script_family(const Household& household) {
     at(13).pose(man2, "in").face(man, "f8");
     script_beats(household.family, household.asset_frame - 1);
 
-    constexpr std::array<Point, 3> kChildFeet{{{1290, 1010}, {1470, 1000}, {490, 1010}}};
+    constexpr std::array<Point, 3> kChildFeet{{{1280, 950}, {1460, 940}, {500, 950}}};
     for (const Entrance& entrance : household.children) {
         const int number = static_cast<int>(entrance.child) + 1;
         const Point feet = kChildFeet.at(number - 3);
@@ -50,7 +50,10 @@ void Introduction::script_assets(const Household& household) {
 
 void Introduction::script_motivation(const Household& household) {
     begin_part(household.motivation_frame, "motivation_return", FarmPanel::kLowered)
-        .pose(man, "in").show(mot_call).send(motiva, "in").run([this] { motiva.show_face("me"); });
+        .pose(man, "in")
+        .show(mot_call)
+        .send(motiva, "in")
+        .run([this] { motiva.show_face("me"); });
     script_beats(household.motivation, household.meter_frame - 4);
     at(household.meter_frame - 1).aplay(3);
     at(household.meter_frame).run_meter();
@@ -87,11 +90,12 @@ Script Introduction::begin_part(int frame, std::string_view label, double panel_
 void Introduction::place_replay_buttons() {
     replay_buttons_.set_layer(layer::kControl);
     const auto add = [this](std::string_view name, double middle, const Words& caption, std::string_view label) {
-        replay_buttons_.place<PushButton>(name, {172, middle}, ButtonLook{caption, {308, 116}, Tone::calm}, [this, label] {
-            com0.go_to("off");
-            com1.go_to("off");
-            go_to(label);
-        });
+        replay_buttons_.place<PushButton>(name, {172, middle}, ButtonLook{caption, {308, 116}, Tone::calm},
+                                          [this, label] {
+                                              com0.go_to("off");
+                                              com1.go_to("off");
+                                              go_to(label);
+                                          });
     };
     add("tomei_btn_1", 480, _("Our family"), "family");
     add("tomei_btn_2", 620, _("Our farm"), "asset");

@@ -29,15 +29,16 @@ private:
     Script begin_part(int frame, std::string_view label, double panel_y);
     void place_replay_buttons();
 
-    Figure& man = place<Figure>("man", {740, 1000}, cast::kFarmer);
-    Figure& man2 = place<Figure>("man2", {1080, 1000}, cast::kPartner, Facing::left).in_the_wings();
+    Figure& man = place<Figure>("man", {740, 960}, cast::kFarmer);
+    Figure& man2 = place<Figure>("man2", {1080, 960}, cast::kPartner, Facing::left).in_the_wings();
     std::map<Member, Figure*> members_{{Member::man, &man}, {Member::man2, &man2}};
     MotivationMeter& motiva = place_meter();
     FarmPanel& farm_panel = place<FarmPanel>("farm_panel", {0, FarmPanel::kLowered});
     Node& mot_call = place("mot_call", {1754, 570});
     Node& replay_buttons_ = place("");
     CommentPanel& com0 = place<CommentPanel>("com0", {}, CommentPanel::Variant::waiting, _("Tap anywhere to go on."));
-    CommentPanel& com1 = place<CommentPanel>("com1", {}, CommentPanel::Variant::waiting, _("See a part again, or tap NEXT."));
+    CommentPanel& com1 =
+        place<CommentPanel>("com1", {}, CommentPanel::Variant::waiting, _("See a part again, or tap NEXT."));
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
     Node& item_sekashi = place("item_sekashi", button::kNextCorner - Point{0, 76});
 };

@@ -27,10 +27,13 @@ MessageBoard::MessageBoard(const Place& place, const Message& message, Action cl
     leader.place<Text>("nm", {604, 296}, Size{826, 416}, message.body, TextStyle{.size = 50, .align = Align::left});
 
     const Point corner = leader.position() + Point{kSheet.w - 30, 30};
-    slide.place<PushButton>("mob_batsu_btn", corner, button::close(), [this, closed = std::move(closed)] {
-        remove();
-        closed();
-    }).beckon();
+    slide
+        .place<PushButton>("mob_batsu_btn", corner, button::close(),
+                           [this, closed = std::move(closed)] {
+                               remove();
+                               closed();
+                           })
+        .beckon();
 }
 
 }  // namespace tefo

@@ -7,10 +7,10 @@ namespace tefo {
 RouteMenu::RouteMenu(const Place& place, const std::vector<int>& hinted, const std::function<void(int)>& chosen)
     : Widget{place} {
     const std::array cards{
-        &this->place<ChoiceCard>("btn042_1", {966, 340}, "training", _("Join the training")),
-        &this->place<ChoiceCard>("btn042_2", {1380, 340}, "project", _("Join the project")),
-        &this->place<ChoiceCard>("btn042_3", {966, 734}, "seed", _("Take the free seed")),
-        &this->place<ChoiceCard>("btn042_4", {1380, 734}, "usual", _("Carry on as usual")),
+        &this->place<ChoiceCard>("btn042_1", {1156, 330}, "training", _("Join the training")),
+        &this->place<ChoiceCard>("btn042_2", {1570, 330}, "project", _("Join the project")),
+        &this->place<ChoiceCard>("btn042_3", {1156, 720}, "seed", _("Take the free seed")),
+        &this->place<ChoiceCard>("btn042_4", {1570, 720}, "usual", _("Carry on as usual")),
     };
     int route_type = 0;
     for (ChoiceCard* card : cards) {

@@ -49,7 +49,8 @@ void RouteSelection::script_first_season() {
     at(7).aplay(10).pose(man2, "taiki");
     at(8).say(man, "pose7", "f6", _("Last year we worked so hard, and so little was left."));
     at(9).aplay(10).run([this] { list_offers(); });
-    script_phone_call(10, _("The phone! Three messages at once. Who can they be from?"), _("Tap each message to read it."));
+    script_phone_call(10, _("The phone! Three messages at once. Who can they be from?"),
+                      _("Tap each message to read it."));
 
     for (int route = 1; route <= kOffers; ++route) {
         at(30 + route, fmt::format("sel{}", route)).astop().run([this, route] {
@@ -98,7 +99,8 @@ void RouteSelection::script_after_training() {
             go_to("sel12");
         });
     });
-    script_phone_call(108, _("A message from the officer. She has not forgotten us!"), _("Tap the message to read it."));
+    script_phone_call(108, _("A message from the officer. She has not forgotten us!"),
+                      _("Tap the message to read it."));
 
     at(130, "sel12").astop().run([this] {
         withdraw_prompt();
@@ -107,7 +109,11 @@ void RouteSelection::script_after_training() {
             go_to("next_v22");
         });
     });
-    at(140, "next_v22").aplay(10).hide(denpa).pose(man, "pose4").slide(smaph, {.y = Phone::kLowered}, Easing::HIDE_DURATION);
+    at(140, "next_v22")
+        .aplay(10)
+        .hide(denpa)
+        .pose(man, "pose4")
+        .slide(smaph, {.y = Phone::kLowered}, Easing::HIDE_DURATION);
     at(140).run([this] { smaph.enabled = choices_.enabled = false; });
     at(143).sound("p26").run([this] { offer_shortcuts(); });
     at(146).astop().run([this] { choices_.enabled = true; });
@@ -194,10 +200,11 @@ void RouteSelection::offer_shortcuts() {
     choices_.set({.y = 400, .alpha = 0});
     choices_.slides = true;
     choices_.tween({.y = 0, .alpha = 1}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
-    Panel& panel = choices_.place<Panel>("", {760, 380}, Size{880, 580});
+    Panel& panel = choices_.place<Panel>("", {960, 380}, Size{880, 580});
     panel.place<Text>("taku2", {30, 56}, Size{820, 100}, _("Where shall we begin?"), kHeading);
     const auto add = [&](int number, std::string_view picture, const Words& caption) {
-        ChoiceCard& card = panel.place<ChoiceCard>(fmt::format("taku_btn{}", number), {420.0 * number - 190, 362}, picture, caption);
+        ChoiceCard& card =
+            panel.place<ChoiceCard>(fmt::format("taku_btn{}", number), {420.0 * number - 190, 362}, picture, caption);
         card.on_click = [this, &card, number] {
             sound("p4");
             card.mark(true);
@@ -220,9 +227,12 @@ void RouteSelection::withdraw_prompt() {
 
 void RouteSelection::say_parting_line(int line) {
     const std::array<std::array<Words, 2>, kOffers> lines{{
-        {_("No gifts, but we would learn to stand on our own feet."), _("Then bring a pencil. Off to the training centre!")},
-        {_("Onion and tomato it is. The experts must know best."), _("One thing less to think about. Put our name on their list!")},
-        {_("Free seed, and a buyer too! What could go wrong?"), _("They did not say what they pay… Well, hurry, before it runs out!")},
+        {_("No gifts, but we would learn to stand on our own feet."),
+         _("Then bring a pencil. Off to the training centre!")},
+        {_("Onion and tomato it is. The experts must know best."),
+         _("One thing less to think about. Put our name on their list!")},
+        {_("Free seed, and a buyer too! What could go wrong?"),
+         _("They did not say what they pay… Well, hurry, before it runs out!")},
     }};
     say(line == 0 ? man : man2, lines.at(game().route_type - 1).at(line));
 }

@@ -38,12 +38,13 @@ private:
     void leave(SceneLabel next, int frames);
 
     const GameState on_arrival_ = game();
-    Figure& man = place<Figure>("man", {260, 1000}, cast::kFarmer);
-    Figure& man2 = place<Figure>("man2", {590, 1000}, cast::kPartner, Facing::left);
-    Node& denpa = place("denpa", {425, 700});
+    Figure& man = place<Figure>("man", {450, 1000}, cast::kFarmer);
+    Figure& man2 = place<Figure>("man2", {790, 1000}, cast::kPartner, Facing::left);
+    Node& denpa = place("denpa", {620, 690});
     Phone& smaph = place<Phone>("", {0, Phone::kLowered});
     Banner& click_name = place<Banner>("click_name", {930, -136});
-    CommentPanel& next_ex = place<CommentPanel>("next_ex", {}, CommentPanel::Variant::plain, _("All three read! Now go on and choose."));
+    CommentPanel& next_ex =
+        place<CommentPanel>("next_ex", {}, CommentPanel::Variant::plain, _("All three read! Now go on and choose."));
     StateButton& next_btn2 = place<StateButton>("next_btn2", button::kNextCorner, button::next(), "next_btn");
     StateButton& ok_btn = place<StateButton>("ok_btn", button::kNextCorner, button::ok());
     /// The route cards, or the two shortcuts.

@@ -27,7 +27,8 @@ CoinPage::CoinPage(const Place& place) : Panel{place, {1640, 880}} {
         tag.place<Text>("price", {86, 0}, Size{234, 88}, filled(_("{} tefo"), purchase.price), kLightWords);
         left += 392;
     }
-    this->place<Text>("ex", {200, 716}, Size{1240, 140}, _("The tefo is the money of our valley. A family lives on 60 to 120 tefo a season."));
+    this->place<Text>("ex", {200, 716}, Size{1240, 140},
+                      _("The tefo is the money of our valley. A family lives on 60 to 120 tefo a season."));
 }
 
 }  // namespace tefo

@@ -43,11 +43,13 @@ Envelope::Envelope(const Place& place) : Widget{place} {
     at(41, "taiki2").astop().run([this] { rest_as(&idle_); });
 
     at(48, "on2").aplay(3).run([this] { open_sheet().place<CoinPage>("", RankingBoard::kCorner); });
-    at(52).run([this] { offer_close("tomei_tojirul_btn2", RankingBoard::kCloseCorner, [this] { close_panel("p16"); }); });
+    at(52).run(
+        [this] { offer_close("tomei_tojirul_btn2", RankingBoard::kCloseCorner, [this] { close_panel("p16"); }); });
     at(53).astop();
 
     at(55, "ranking").aplay(3).run([this] { open_sheet().place<RankingBoard>("ranking", RankingBoard::kCorner); });
-    at(60).run([this] { offer_close("tomei_tojirul_btn3", RankingBoard::kCloseCorner, [this] { close_panel("p16"); }); });
+    at(60).run(
+        [this] { offer_close("tomei_tojirul_btn3", RankingBoard::kCloseCorner, [this] { close_panel("p16"); }); });
     at(61).astop();
 
     at(62, "language").aplay(3).run([this] {
@@ -75,8 +77,10 @@ void Envelope::place_invitation() {
     paper.rotation = -7;
     paper.tween({.y = -14, .rotation = 5}, 950_ms,
                 {.ease = Easing::quadInOut, .repeat = TweenOptions::kForever, .yoyo = true});
-    invitation_.place<PushButton>("click_btn", {960, 978}, ButtonLook{_("Open the letter"), {540, 124}}, envelope.on_click).beckon();
-    invitation_.place<PointingHand>("", {1210, 985}, -50);
+    invitation_
+        .place<PushButton>("click_btn", {960, 978}, ButtonLook{_("Open the letter"), {540, 124}}, envelope.on_click)
+        .beckon();
+    invitation_.place<PointingHand>("", {1200, 960}, -70);
 }
 
 void Envelope::place_idle_buttons() {
@@ -92,9 +96,11 @@ void Envelope::place_idle_buttons() {
     mail.hit_area = coins.hit_area = kThingAndTag;
 
     constexpr Size kButton{304, 104};
-    idle_.place<PushButton>("language_btn", {1754, 61}, ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
+    idle_.place<PushButton>("language_btn", {1754, 61},
+                            ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
                             opens("p17", "language"));
-    idle_.place<PushButton>("ranking_btn", {1754, 189}, ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
+    idle_.place<PushButton>("ranking_btn", {1754, 189},
+                            ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
                             opens("p17", "ranking"));
 }
 

@@ -38,8 +38,8 @@ void LanguageMenu::show_choice() {
     choices_.remove_children();
     for (const Choice& choice : kChoices) {
         const bool current = choice.language == core().language_mode;
-        const ButtonLook look{choice.name, {480, 140}, current ? Tone::yes : Tone::calm,
-                              current ? "ui/kit#glyph-check" : "", true};
+        const ButtonLook look{
+            choice.name, {480, 140}, current ? Tone::yes : Tone::calm, current ? "ui/kit#glyph-check" : "", true};
         StateButton& button = choices_.place<StateButton>(choice.button, choice.centre, look, "lang_btn");
         if (current) {
             button.go_to("over");

@@ -25,7 +25,8 @@ SlotMenu::SlotMenu(const Place& place)
       ok_btn2{sheet_.place<StateButton>("ok_btn2", kOk, button::ok(), "ok_btn")} {
     set_layer(layer::kBoard);
     legend_.place<Picture>("", {}, "ui/kit#medal", 0.5).centred();
-    legend_.place<Text>("ex2", {40, -30}, Size{420, 60}, _("Finished game"), TextStyle{.size = 38, .align = Align::left});
+    legend_.place<Text>("ex2", {40, -30}, Size{420, 60}, _("Finished game"),
+                        TextStyle{.size = 38, .align = Align::left});
     question_.place<PushButton>("yesBTN", {-180, 0}, button::yes(), [this] { delete_chosen(); });
     question_.place<PushButton>("noBTN", {180, 0}, button::no(), [this] {
         sound("p1");

@@ -11,7 +11,8 @@ SlotTile::SlotTile(const Place& place, int No, const SlotSummary& game)
     : Pressable{place}, plate_{face.place<Box>("", Rect::centred(kSize).corner(), kSize, BoxStyle{})} {
     hit_area = Rect::centred(kSize);
     plate_.place<Portrait>("Pkao", {12, 10}, cast::farmer_of(game.farmers_type), 78);
-    plate_.place<Text>("Pname", {100, 4}, Size{292, 88}, game.farmers_name, TextStyle{.align = Align::left, .min_size = 22});
+    plate_.place<Text>("Pname", {100, 4}, Size{292, 88}, game.farmers_name,
+                       TextStyle{.align = Align::left, .min_size = 16});
     plate_.place<Text>("Pno", {8, 88}, Size{56, 48}, std::to_string(No),
                        TextStyle{.size = 36, .color = palette::kDeepLake, .weight = Weight::heavy});
     plate_.place<Text>("Pdatim", {64, 88}, Size{374, 48}, game.datim,
@@ -21,7 +22,8 @@ SlotTile::SlotTile(const Place& place, int No, const SlotSummary& game)
 }
 
 void SlotTile::light(bool chosen) {
-    plate_.style = chosen ? BoxStyle{palette::kMaize, 22, palette::kDeepLeaf, 7} : BoxStyle{palette::kPaper, 22, {0xD9BE8E}, 3};
+    plate_.style =
+        chosen ? BoxStyle{palette::kMaize, 22, palette::kDeepLeaf, 7} : BoxStyle{palette::kPaper, 22, {0xD9BE8E}, 3};
 }
 
 }  // namespace tefo
