@@ -1,0 +1,62 @@
+#include "scenes/ending/credits.h"
+
+#include "stage/palette.h"
+#include "stage/picture.h"
+#include "stage/text.h"
+#include "ui/figure.h"
+
+namespace tefo {
+namespace {
+
+void fade_in(Node& node, Duration delay) {
+    node.set({.alpha = 0});
+    node.tween({.alpha = 1}, 600_ms, {.delay = delay});
+}
+
+void place_cast(Node& credits) {
+    constexpr std::array<std::string_view, 11> kCast{"old-man",   "old-woman", "middle-man", "middle-woman",
+                                                     "child-2",   "officer",   "child-4",    "woman",
+                                                     "husband",   "young-woman", "young-man"};
+    for (int i = 0; i < static_cast<int>(kCast.size()); ++i) {
+        Figure& figure = credits.place<Figure>("", {210.0 + 150 * i, 1050}, kCast.at(i),
+                                               i <= 5 ? Facing::right : Facing::left, 0.48);
+        figure.face("f7");
+        credits.after(250_ms * (i + 1), [&figure, i] { figure.pose(i % 2 == 0 ? "pose9" : "hand-raised"); });
+    }
+}
+
+}  // namespace
+
+Credits::Credits(const Place& place) : Node{place} {
+    this->place<Picture>("", {}, "backgrounds/valley-at-dusk");
+    this->place<Picture>("", {430, 350}, "opening/title#logo", 0.72).centred();
+    this->place<Text>("thanks", {60, 500}, Size{740, 170}, _("Thank you for playing!"),
+                      TextStyle{.size = 60, .color = palette::kCream, .weight = Weight::heavy});
+    place_cast(*this);
+
+    struct Entry {
+        Words heading;
+        Words names;
+        double height;
+    };
+    const std::array entries{
+        Entry{_("Libraries"), "SDL, SDL_mixer, SDL_image, Cairo, Pango, librsvg, GLib, pugixml, Boost, {fmt}, spdlog, CLI11", 110},
+        Entry{_("Typeface"), "M PLUS 2 (M+ FONTS Project)", 56},
+        Entry{_("Instruments"), "MuseScore General SoundFont", 56},
+        Entry{_("Story, pictures and music"), _("Made for Tefo, and for all who farm."), 56}};
+    double top = 110;
+    Duration delay = 600_ms;
+    for (const Entry& entry : entries) {
+        Node& lines = this->place("", {850, top});
+        lines.place<Text>("", {}, Size{780, 60}, entry.heading,
+                          TextStyle{.size = 42, .color = palette::kMaize, .align = Align::left, .weight = Weight::heavy});
+        lines.place<Text>("", {0, 58}, Size{960, entry.height}, entry.names,
+                          TextStyle{.size = 38, .color = palette::kCream, .align = Align::left, .valign = VAlign::top});
+        fade_in(lines, delay);
+        top += entry.height + 80;
+        delay = delay + 600_ms;
+    }
+    fade_in(*this, {});
+}
+
+}  // namespace tefo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "stage/node.h"
+
+namespace tefo {
+
+/// The crop on sale: its basket, behind a sign with its name, its weight and its quality. Its position is the middle
+/// of the sign's top edge.
+class CropTag final : public Node {
+public:
+    using Node::Node;
+
+    void show(int vegeNo, int harvest, int quality);
+};
+
+}  // namespace tefo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tefo {
+
+class SceneTable;
+
+/// The sale of both crops, which ends a season.
+void add_sales(SceneTable& table);
+
+}  // namespace tefo
