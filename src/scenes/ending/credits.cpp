@@ -14,9 +14,9 @@ void fade_in(Node& node, Duration delay) {
 }
 
 void place_cast(Node& credits) {
-    constexpr std::array<std::string_view, 11> kCast{"old-man",   "old-woman", "middle-man", "middle-woman",
-                                                     "child-2",   "officer",   "child-4",    "woman",
-                                                     "husband",   "young-woman", "young-man"};
+    constexpr std::array<std::string_view, 11> kCast{"old-man", "old-woman",   "middle-man", "middle-woman",
+                                                     "child-2", "officer",     "child-4",    "woman",
+                                                     "husband", "young-woman", "young-man"};
     for (int i = 0; i < static_cast<int>(kCast.size()); ++i) {
         Figure& figure = credits.place<Figure>("", {210.0 + 150 * i, 1050}, kCast.at(i),
                                                i <= 5 ? Facing::right : Facing::left, 0.48);
@@ -40,7 +40,8 @@ Credits::Credits(const Place& place) : Node{place} {
         double height;
     };
     const std::array entries{
-        Entry{_("Libraries"), "SDL, SDL_mixer, SDL_image, Cairo, Pango, librsvg, GLib, pugixml, Boost, {fmt}, spdlog, CLI11", 110},
+        Entry{_("Libraries"),
+              "SDL, SDL_mixer, SDL_image, Cairo, Pango, librsvg, GLib, pugixml, Boost, {fmt}, spdlog, CLI11", 110},
         Entry{_("Typeface"), "M PLUS 2 (M+ FONTS Project)", 56},
         Entry{_("Instruments"), "MuseScore General SoundFont", 56},
         Entry{_("Story, pictures and music"), _("Made for Tefo, and for all who farm."), 56}};
@@ -48,8 +49,9 @@ Credits::Credits(const Place& place) : Node{place} {
     Duration delay = 600_ms;
     for (const Entry& entry : entries) {
         Node& lines = this->place("", {850, top});
-        lines.place<Text>("", {}, Size{780, 60}, entry.heading,
-                          TextStyle{.size = 42, .color = palette::kMaize, .align = Align::left, .weight = Weight::heavy});
+        lines.place<Text>(
+            "", {}, Size{780, 60}, entry.heading,
+            TextStyle{.size = 42, .color = palette::kMaize, .align = Align::left, .weight = Weight::heavy});
         lines.place<Text>("", {0, 58}, Size{960, entry.height}, entry.names,
                           TextStyle{.size = 38, .color = palette::kCream, .align = Align::left, .valign = VAlign::top});
         fade_in(lines, delay);

@@ -22,18 +22,18 @@ struct Band {
 
 Band band_of(int band) {
     const std::array bands{
-        Band{_("Market champion"),
-             _("You grow what sells, and you love doing it. Now show your neighbours how!"), "p81", "pose9"},
+        Band{_("Market champion"), _("You grow what sells, and you love doing it. Now show your neighbours how!"),
+             "p81", "pose9"},
         Band{_("Business farmer"),
              _("Your farm is a real business. A few sharper choices, and you will reach the top."), "p81", "pose9"},
-        Band{_("Rising farmer"),
-             _("Your farm is on its way. Keep asking the market, and compare every offer."), "p82", "pose3"},
-        Band{_("Keen learner"),
-             _("A good start. Find out more before you plant, and your work will pay better."), "p82", "pose2"},
-        Band{_("Hard worker"),
-             _("You worked hard for a small reward. What if you asked the buyers first?"), "p63", "pose7"},
-        Band{_("First seedling"),
-             _("Two thin seasons, but every farm starts small. Try the training and play again!"), "p63", "pose7"}};
+        Band{_("Rising farmer"), _("Your farm is on its way. Keep asking the market, and compare every offer."), "p82",
+             "pose3"},
+        Band{_("Keen learner"), _("A good start. Find out more before you plant, and your work will pay better."),
+             "p82", "pose2"},
+        Band{_("Hard worker"), _("You worked hard for a small reward. What if you asked the buyers first?"), "p63",
+             "pose7"},
+        Band{_("First seedling"), _("Two thin seasons, but every farm starts small. Try the training and play again!"),
+             "p63", "pose7"}};
     return bands.at(band - 1);
 }
 
@@ -82,7 +82,8 @@ void LastComment::place_legend() {
 
 void LastComment::award(int band) {
     const Rect rung = rung_of(band);
-    hanrei_.place<Box>("", rung.corner(), rung.size(), BoxStyle{palette::kMaize, 22, palette::kOrange, 5}).set_layer(-1);
+    hanrei_.place<Box>("", rung.corner(), rung.size(), BoxStyle{palette::kMaize, 22, palette::kOrange, 5})
+        .set_layer(-1);
     hanrei_.place<Picture>("", {rung.x - 8, rung.centre().y}, "ending/crowd#marker", 0.6);
 
     Node& ribon = place("ribon", {kMiddle, 460});
@@ -92,7 +93,8 @@ void LastComment::award(int band) {
     ribon.set({.scale = 0.2});
     ribon.tween({.scale = 1}, 733_ms, {.ease = Easing::backOut});
 
-    Text& hyoka = place<Text>("hyoka", {kMiddle - 440, 570}, Size{880, 310}, band_of(band).comment, TextStyle{.size = 54});
+    Text& hyoka =
+        place<Text>("hyoka", {kMiddle - 440, 570}, Size{880, 310}, band_of(band).comment, TextStyle{.size = 54});
     hyoka.set({.alpha = 0});
     hyoka.tween({.alpha = 1}, 1133_ms);
 }

@@ -21,19 +21,22 @@ void place_sheet(Node& sheet) {
                           TextStyle{.size = size, .color = color, .align = Align::left});
     };
     sheet.place<Panel>("", kResultSheet.corner(), kResultSheet.size());
-    sheet.place<Text>("title", {484, 70}, Size{800, 92}, _("Your final score"),
-                      TextStyle{.size = 68, .color = palette::kDeepLeaf, .align = Align::left, .weight = Weight::heavy});
+    sheet.place<Text>(
+        "title", {484, 70}, Size{800, 92}, _("Your final score"),
+        TextStyle{.size = 68, .color = palette::kDeepLeaf, .align = Align::left, .weight = Weight::heavy});
     for (const double row : {kMoneyRow, kMotivationRow}) {
         sheet.place<Box>("", {470, row - 138}, Size{1390, 240}, BoxStyle{palette::kPaper, 30});
     }
     caption(kMoneyRow - 128, 48, palette::kDeepLake, _("Money"));
     caption(kMoneyRow + 42, 36, palette::kDeepSoil, filled(_("{} points for each tefo"), kPointsPerTefo));
     caption(kMotivationRow - 134, 48, palette::kPlum, _("Motivation"));
-    caption(kMotivationRow + 46, 36, palette::kDeepSoil, filled(_("About {} points a heart"), 2 * kPointsPerMotivation));
+    caption(kMotivationRow + 46, 36, palette::kDeepSoil,
+            filled(_("About {} points a heart"), 2 * kPointsPerMotivation));
     sheet.place<Box>("", {470, 692}, Size{790, 8}, BoxStyle{palette::kDeepSoil, 4});
     sheet.place<Picture>("", {kIconX, kTotalRow - 34}, "ui/kit#medal", 0.95);
-    sheet.place<Text>("", {kCaptionX, kTotalRow - 70}, Size{600, 120}, _("Total points"),
-                      TextStyle{.size = 76, .color = palette::kDeepTomato, .align = Align::left, .weight = Weight::heavy});
+    sheet.place<Text>(
+        "", {kCaptionX, kTotalRow - 70}, Size{600, 120}, _("Total points"),
+        TextStyle{.size = 76, .color = palette::kDeepTomato, .align = Align::left, .weight = Weight::heavy});
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ private:
         at(6).send(on_right.rig, "in");
         at(7).music("p13");
         at(8).aplay(30).pose(man, "pose5", "f2").run([this] {
-            say(man, first_crop() ? _("Here comes a buyer. Welcome to our farm!") : _("Now for our second crop. Welcome!"));
+            say(man,
+                first_crop() ? _("Here comes a buyer. Welcome to our farm!") : _("Now for our second crop. Welcome!"));
         });
         at(10).aplay(10).pose(man, "pose4");
         at(11).aplay(30).pose(man2, "pose5", "f2").run([this] { say(companion, first_sight(game(), deal)); });

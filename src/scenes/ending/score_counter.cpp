@@ -32,7 +32,8 @@ void ScoreCounter::show_digits(const std::string& digits) {
         windows_.place<Box>("", corner, window, BoxStyle{palette::kWhite.faded(k <= length ? 1 : 0.22), 12});
         if (k > length) continue;
         windows_.place<Text>("count" + std::to_string(k), corner - Point{0, 12}, Size{window.w, window.h + 20},
-                             digits.substr(length - k, 1), TextStyle{.size = 80, .color = color_, .weight = Weight::heavy});
+                             digits.substr(length - k, 1),
+                             TextStyle{.size = 80, .color = color_, .weight = Weight::heavy});
     }
 }
 

@@ -85,8 +85,9 @@ TEST(FinalResult, OverlaysHideTheEndButtonAndNextLeadsToTheLinksAndTheCredits) {
         play.tap("main.com.male_next1_btn");
         play.tap("main.com.url_btn.url_btn_1");
         play.tap("main.com.url_btn.url_btn_2");
-        EXPECT_THAT(play.take_opened(), ElementsAre(EndsWith("/web/approach_" + language + ".html"),
-                                                    EndsWith("/web/handbook_" + (language == "jp" ? "en" : language) + ".html")));
+        EXPECT_THAT(play.take_opened(),
+                    ElementsAre(EndsWith("/web/approach_" + language + ".html"),
+                                EndsWith("/web/handbook_" + (language == "jp" ? "en" : language) + ".html")));
         play.tap("main.com.male_return2_btn");
         EXPECT_TRUE(play.offers("main.com.male_next1_btn"));
         play_scene(play, {});

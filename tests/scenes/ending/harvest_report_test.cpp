@@ -7,8 +7,11 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 SaveValues harvest(std::string route, std::string slot_atari, std::string qualities) {
-    return {{"route_type", route}, {"slot_atari", slot_atari}, {"quality_vegetable", qualities},
-            {"crop_vegetable", "150,120"}, {"price_vegetable", "1.2,1.1"}};
+    return {{"route_type", route},
+            {"slot_atari", slot_atari},
+            {"quality_vegetable", qualities},
+            {"crop_vegetable", "150,120"},
+            {"price_vegetable", "1.2,1.1"}};
 }
 
 TEST(HarvestReport, EachRouteTalksAndLeadsToTheSales) {

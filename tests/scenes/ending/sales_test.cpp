@@ -10,7 +10,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Fine potatoes from bought seed, for which the left buyer always bids more, and middling kale, for which he bids less.
+/// Fine potatoes from bought seed, for which the left buyer always bids more, and middling kale, for which he bids
+/// less.
 SaveValues harvest(const std::string& route = "1") {
     return {{"route_type", route},
             {"use_vegetable", route == "3" ? "8,9,5,8" : "2,9,5,8"},
@@ -110,9 +111,10 @@ TEST(Sales, NoGameReachesAnEmptyLine) {
         const auto hear = [&](const GameState& game, int k, double draw) {
             using enum LineSlot;
             const Buyers buyers = choose_buyers(game, data, k, 8, 0, draw);
-            const auto slots = is_sold_without_offers(game, k)
-                                   ? std::vector{right_greets, left_greets, right_bids, company_pays, company_insists, rival_regrets}
-                                   : std::vector{right_greets, left_greets, right_bids, left_bids, after_sale};
+            const auto slots =
+                is_sold_without_offers(game, k)
+                    ? std::vector{right_greets, left_greets, right_bids, company_pays, company_insists, rival_regrets}
+                    : std::vector{right_greets, left_greets, right_bids, left_bids, after_sale};
             for (const LineSlot slot : slots) lines.insert(buyer_line(game, data, {k, buyers, buyers.man_l}, slot));
         };
         GameState game;
