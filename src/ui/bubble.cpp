@@ -45,6 +45,28 @@ Size box_for(const std::string& words) {
     return {std::ceil(fits) + 2, height};
 }
 
+/// Japanese wraps anywhere, even within a word. A line that needs two rows is broken at the pause nearest its middle,
+/// if both halves then fit.
+std::string broken_at_pause(const std::string& words) {
+    constexpr auto kRowLength = static_cast<std::size_t>(kWidest / kSpeech.size);
+    const std::size_t length = count_characters(words);
+    if (length <= kRowLength || words.find('\n') != std::string::npos) return words;
+    // A first row of a word or two would look worse than a break within a word.
+    std::size_t longer_half = std::min(kRowLength + 1, length * 3 / 4 + 1);
+    std::string best = words;
+    for (const std::string_view pause : {"。", "！", "？", "…", "、"}) {
+        for (auto at = words.find(pause); at != std::string::npos; at = words.find(pause, at + 1)) {
+            const std::string first = words.substr(0, at + pause.size());
+            const std::string second = words.substr(first.size());
+            const std::size_t longer = std::max(count_characters(first), count_characters(second));
+            if (longer >= longer_half || second.starts_with("」") || second.starts_with("…")) continue;
+            longer_half = longer;
+            best = fmt::format("{}\n{}", first, second);
+        }
+    }
+    return best;
+}
+
 void collect_heads(const Node& node, std::vector<Rect>& heads) {
     if (!node.visible) return;
     if (const auto* figure = dynamic_cast<const Figure*>(&node); figure != nullptr && figure->is_on_stage()) {
@@ -129,7 +151,8 @@ void GoOnMark::paint(Painter& painter) const {
 
 Bubble::Bubble(const Place& place, const Figure& speaker, const Words& words) : Node{place} {
     set_layer(layer::kBubble);
-    const Size box = box_for(words.str());
+    const std::string rows = broken_at_pause(words.str());
+    const Size box = box_for(rows);
     const Size size{box.w + 2 * kPadX + kMarkRoom, box.h + 2 * kPadY};
 
     // Laid out as if the scene stood in its place, so that one that is sliding in or out takes its bubble along.
@@ -145,7 +168,7 @@ Bubble::Bubble(const Place& place, const Figure& speaker, const Words& words) : 
     const Point corner = to_parent(body.corner());
     set({.x = corner.x, .y = corner.y, .scale = to_parent.magnification(), .alpha = 0, .visible = false});
     this->place<Picture>("", {}, bubble_image(size, Transform::shift(body.corner() * -1)(head)));
-    this->place<Text>("nm", {kPadX, kPadY - 2}, box, words, kSpeech);
+    this->place<Text>("nm", {kPadX, kPadY - 2}, box, rows, kSpeech);
     this->place<GoOnMark>("", {size.w - 58, size.h - 56}, *this);
     after(ClickToContinue::fuki_wait, [this] {
         set({.alpha = 0.4, .visible = true});

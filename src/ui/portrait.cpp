@@ -11,7 +11,7 @@ Portrait::Portrait(const Place& place, std::string_view who, double side)
     const Rig* rig = Rig::find(who);
     if (rig == nullptr) return;
     const double rim = side / 16;
-    const double scale = side / 210;
+    const double scale = side / 235;
     Node& window = this->place("");
     window.mask = own_bounds().grown(-rim);
     const Point feet = Point{side / 2, side / 2} - rig->head().centre() * scale;

@@ -21,7 +21,7 @@ private:
     const int route_;
     Pressable& door_btn = place<Pressable>("door_btn", {1440, 679});
     Node& hinge_ = door_btn.face.place("", {-96, -171});
-    Figure& man = place<Figure>("man", {170, 960}, cast::kFarmer, Facing::right, 0.64);
+    Figure& man = place<Figure>("man", {170, 930}, cast::kFarmer, Facing::right, 0.64);
     CommentPanel& com1;
 };
 

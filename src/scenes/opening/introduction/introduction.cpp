@@ -29,7 +29,7 @@ void Introduction::script_family(const Household& household) {
     at(13).pose(man2, "in").face(man, "f8");
     script_beats(household.family, household.asset_frame - 1);
 
-    constexpr std::array<Point, 3> kChildFeet{{{1280, 950}, {1460, 940}, {500, 950}}};
+    constexpr std::array<Point, 3> kChildFeet{{{1290, 1000}, {1470, 990}, {490, 1000}}};
     for (const Entrance& entrance : household.children) {
         const int number = static_cast<int>(entrance.child) + 1;
         const Point feet = kChildFeet.at(number - 3);

@@ -29,8 +29,8 @@ private:
     Script begin_part(int frame, std::string_view label, double panel_y);
     void place_replay_buttons();
 
-    Figure& man = place<Figure>("man", {740, 960}, cast::kFarmer);
-    Figure& man2 = place<Figure>("man2", {1080, 960}, cast::kPartner, Facing::left).in_the_wings();
+    Figure& man = place<Figure>("man", {720, 1000}, cast::kFarmer);
+    Figure& man2 = place<Figure>("man2", {1090, 1000}, cast::kPartner, Facing::left).in_the_wings();
     std::map<Member, Figure*> members_{{Member::man, &man}, {Member::man2, &man2}};
     MotivationMeter& motiva = place_meter();
     FarmPanel& farm_panel = place<FarmPanel>("farm_panel", {0, FarmPanel::kLowered});

@@ -59,7 +59,7 @@ void RouteSelection::script_first_season() {
     }
     at(40, "mob_menu_return").astop().run([this] { return_to_messages(); });
 
-    at(50, "mob_out").aplay(10).hide(denpa).send(next_ex, "off").pose(man, "pose4").pose(man2, "pose6");
+    at(50, "mob_out").aplay(10).hide(denpa).send(next_ex, "off").pose(man, "pose4").pose(man2, "pose7");
     at(50).slide(smaph, {.y = Phone::kLowered}, Easing::HIDE_DURATION).run([this] { smaph.enabled = false; });
     at(53).send(next_btn2, "off").run([this] { offer_routes({1, 2, 3, 4}, "mob_ok"); });
     at(60).astop().sound("p28").run([this] { prompt(_("Choose your way, then tap OK.")); });
@@ -82,7 +82,7 @@ void RouteSelection::script_departures() {
     at(80, "next_v2").aplay(10).run(put_cards_away);
     at(82).aplay(30).send(ok_btn, "off").pose(man, "pose5", "f2").run([this] { say_parting_line(0); });
     at(84).aplay(10).pose(man, "taiki");
-    at(85).aplay(30).pose(man2, "pose6", "f4").run([this] { say_parting_line(1); });
+    at(85).aplay(30).pose(man2, "pose1b", "f4").run([this] { say_parting_line(1); });
     at(87).aplay(10).pose(man, "in", "f3").pose(man2, "in");
     at(88).music("taiki");
     at(89).run(leave_by_route);
@@ -92,7 +92,7 @@ void RouteSelection::script_after_training() {
     at(100, "in2").aplay(10).music("p7");
     at(104).say(man, "pose5", "f2", _("A new season! I look at our field differently now."));
     at(105).aplay(10).pose(man, "taiki");
-    at(106).say(man2, "pose6", "f2", _("So do I. And prices change, so we must ask again."));
+    at(106).say(man2, "pose5", "f2", _("So do I. And prices change, so we must ask again."));
     at(107).aplay(10).pose(man2, "taiki").run([this] {
         smaph.add("mob_sel_1bx", second_season_message(), [this] {
             sound("p29");
@@ -129,7 +129,7 @@ void RouteSelection::script_second_choice(int route_type1, const Words& thought)
     const std::string confirmation = fmt::format("mob_ok{}", route_type1 + 1);
     at(frame, fmt::format("in{}", route_type1 + 1)).aplay(10).music("p7");
     at(frame + 4).say(man, "pose4", "f2", thought);
-    at(frame + 5).aplay(10).pose(man2, "pose6");
+    at(frame + 5).aplay(10).pose(man2, "pose7");
     at(frame + 6).run([this, route_type1, confirmation] {
         offer_routes({1, route_type1}, confirmation);
         if (route_type1 == 4) return;

@@ -24,7 +24,8 @@ CoinPage::CoinPage(const Place& place) : Panel{place, {1640, 880}} {
         tile.place<Text>("name", {12, 304}, Size{344, 104}, purchase.name, TextStyle{.size = 40});
         Box& tag = tile.place<Box>("", {16, 416}, Size{336, 88}, BoxStyle{palette::kDeepLeaf, 44});
         tag.place<Picture>("", {46, 43}, "ui/kit#coin", 0.68);
-        tag.place<Text>("price", {86, 0}, Size{234, 88}, filled(_("{} tefo"), purchase.price), kLightWords);
+        tag.place<Text>("price", {86, 0}, Size{234, 88}, filled(_("{} tefo"), purchase.price),
+                        TextStyle{.size = 48, .color = palette::kCream, .weight = Weight::heavy});
         left += 392;
     }
     this->place<Text>("ex", {200, 716}, Size{1240, 140},

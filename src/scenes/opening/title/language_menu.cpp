@@ -29,7 +29,7 @@ constexpr std::array<Choice, 4> kChoices{{
 
 LanguageMenu::LanguageMenu(const Place& place, Action confirmed)
     : Widget{place}, choices_{this->place<Panel>("", {}, kSize).place("")} {
-    this->place<Picture>("", {130, 124}, "opening/title#globe", 1.5);
+    this->place<Picture>("", {130, 124}, "opening/title#globe", 1.7);
     this->place<StateButton>("ok_btn", {kSize.w / 2, 674}, button::ok()).offer(std::move(confirmed));
     show_choice();
 }

@@ -15,9 +15,9 @@ SlotTile::SlotTile(const Place& place, int No, const SlotSummary& game)
                        TextStyle{.align = Align::left, .min_size = 16});
     plate_.place<Text>("Pno", {8, 88}, Size{56, 48}, std::to_string(No),
                        TextStyle{.size = 36, .color = palette::kDeepLake, .weight = Weight::heavy});
-    plate_.place<Text>("Pdatim", {64, 88}, Size{374, 48}, game.datim,
-                       TextStyle{.size = 36, .align = Align::right, .weight = Weight::medium, .min_size = 30});
-    if (game.shuukai == 4) plate_.place<Picture>("endmc", {416, 46}, "ui/kit#medal", 0.5).centred();
+    plate_.place<Text>("Pdatim", {64, 88}, Size{370, 48}, game.datim,
+                       TextStyle{.size = 33, .align = Align::right, .weight = Weight::medium, .min_size = 30});
+    if (game.shuukai == 4) plate_.place<Picture>("endmc", {416, 46}, "ui/kit#medal", 0.42).centred();
     light(false);
 }
 

@@ -45,7 +45,7 @@ void add_title_help(HelpBoard& board) {
     score.place<Text>("", {430, 160}, Size{120, 140}, "+", TextStyle{.size = 110});
     score.place<Picture>("", {700, 225}, "ui/kit#heart-on", 4.6);
     score.place<Text>("", {870, 160}, Size{120, 140}, "=", TextStyle{.size = 110});
-    score.place<Picture>("", {1160, 225}, "opening/title#cup", 3.6);
+    score.place<Picture>("", {1160, 225}, "opening/title#cup", 4.4);
 
     Node& saving = add_page(board, _("Stopping and coming back"),
                             _("The button at the top left saves your game. The blue house takes you back to it."));

@@ -67,6 +67,7 @@ void TitleScreen::place_farmers() {
         const Facing inwards = feet.x < kStage.centre().x ? Facing::right : Facing::left;
         farmers_.push_back(&place<Figure>(fmt::format("man{}", type), feet, cast::farmer_of(type), inwards, 0.52));
     }
+    for (Figure* farmer : farmers_) farmer->face("f7");
     coinArea.bring_to_front();
 }
 
@@ -78,7 +79,7 @@ void TitleScreen::drop_coin() {
     constexpr std::array kColumns{11, 20, 11};
     constexpr double kColumnStep = 68;
     constexpr double kRowStep = 12;
-    constexpr double kScale = 0.8;
+    constexpr double kScale = 0.68;
     constexpr double kFallHeight = 700;
     if (std::exchange(drop_coin_f, true)) return;
     coinArea.set({.x = Envelope::kCoinPile.x - kColumnStep * kScale, .y = Envelope::kCoinPile.y + 4, .scale = kScale});
