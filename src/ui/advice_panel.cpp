@@ -69,7 +69,7 @@ void offer_to_close(Node& host, Action closed) {
         screen.remove();
         closed();
     };
-    screen.place<PushButton>("btn", {1790, 138}, button::close(), screen.on_click);
+    screen.place<PushButton>("btn", {1810, 110}, button::close(), screen.on_click);
 }
 
 }  // namespace tefo

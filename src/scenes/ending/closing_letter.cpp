@@ -15,16 +15,16 @@ constexpr double kButtonsY = 792;
 ClosingLetter::ClosingLetter(const Place& place) : Widget{place} {
     this->place<Picture>("letter", kPaper, "opening/letter#paper", kPaperScale);
 
-    Node& first = place_page("opening/letter#ask", filled(_("Dear {},"), game().farmers_name),
-                             _("Two seasons have gone by. Rain and pests will always surprise us, but the market need "
-                               "not.\nAsk before you plant. Write down what you spend and earn. Decide as a family. "
-                               "Compare every offer."),
-                             660);
+    Node& first =
+        place_page("opening/letter#ask", filled(_("Dear {},"), game().farmers_name),
+                   _("Two seasons have gone by. The rain may surprise you, but the market need not.\n\n"
+                     "• Ask before you plant.\n• Keep your accounts.\n• Decide as a family.\n• Compare every offer."),
+                   660);
     first.place<PushButton>("male_next1_btn", {1570, kButtonsY}, button::right(), turn_to("a2")).beckon();
 
     Node& second = place_page("opening/letter#grow", _("Now it is your turn."),
                               _("Here a mistake costs only tefo. Take what worked to your own field, and tell a "
-                                "neighbour.\nWith warm wishes,\nyour extension officer"),
+                                "neighbour.\n\nWith warm wishes,\nyour extension officer"),
                               520);
     second.place<PushButton>("male_return2_btn", {385, kButtonsY}, button::left(), turn_to("a1"));
     Node& url_btn = second.place("url_btn", {0, kButtonsY});

@@ -9,7 +9,7 @@ namespace {
 // The middles of the three rows, and where each column stands.
 constexpr double kMoneyRow = 310;
 constexpr double kMotivationRow = 570;
-constexpr double kTotalRow = 830;
+constexpr double kTotalRow = 834;
 constexpr double kIconX = 560;
 constexpr double kCaptionX = 660;
 constexpr double kMarkerX = 1236;
@@ -67,10 +67,10 @@ ResultBoard::ResultBoard(const Place& place)
                             TextStyle{.size = 92, .align = Align::right, .weight = Weight::heavy})},
       motiva{this->place("motiva", {kIconX, kMotivationRow - 18}).place<MeterFace>("motiva")},
       hart{this->place<HeartGauge>("hart", {kCaptionX + 24, kMotivationRow - 38})},
-      sankaku1{this->place<ScoreMarker>("sankaku1", {kMarkerX, kMoneyRow + 28})},
-      sankaku2{this->place<ScoreMarker>("sankaku2", {kMarkerX, kMotivationRow + 28})},
-      count_p1{this->place<ScoreCounter>("count_p1", {kCounterX, kMoneyRow + 28}, palette::kDeepLake)},
-      count_p2{this->place<ScoreCounter>("count_p2", {kCounterX, kMotivationRow + 28}, palette::kPlum)},
+      sankaku1{this->place<ScoreMarker>("sankaku1", {kMarkerX, kMoneyRow})},
+      sankaku2{this->place<ScoreMarker>("sankaku2", {kMarkerX, kMotivationRow})},
+      count_p1{this->place<ScoreCounter>("count_p1", {kCounterX, kMoneyRow}, palette::kDeepLake)},
+      count_p2{this->place<ScoreCounter>("count_p2", {kCounterX, kMotivationRow}, palette::kPlum)},
       count_p3{this->place<ScoreCounter>("count_p3", {kCounterX, kTotalRow}, palette::kDeepTomato)} {
     Node& sheet = this->place("");
     sheet.set_layer(layer::kBackdrop);

@@ -6,8 +6,8 @@ namespace tefo {
 namespace {
 
 constexpr double kSpacing = 88;
-constexpr double kScale = 0.86;
-constexpr Point kOverhead{0, -142};
+constexpr double kScale = 0.76;
+constexpr Point kOverhead{0, -136};
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void ScoreCheer::bring_up(std::string_view heart) {
 void ScoreCheer::cheer() {
     const TweenOptions to_and_fro{.repeat = TweenOptions::kForever, .yoyo = true};
     for (Node* arm : arms_) arm->tween({.rotation = 6}, 200_ms, to_and_fro);
-    for (int i = 0; i < kFigures; ++i) figures_.at(i)->tween({.y = -20}, 190_ms + 20_ms * (i % 3), to_and_fro);
+    for (int i = 0; i < kFigures; ++i) figures_.at(i)->tween({.y = -16}, 190_ms + 20_ms * (i % 3), to_and_fro);
 }
 
 void ScoreCheer::step_wave() {
