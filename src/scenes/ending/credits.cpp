@@ -45,7 +45,7 @@ Credits::Credits(const Place& place) : Node{place} {
         Entry{_("Typeface"), "M PLUS 2 (M+ FONTS Project)", 56},
         Entry{_("Instruments"), "MuseScore General SoundFont", 56},
         Entry{_("Story, pictures and music"), _("Made for Tefo, and for all who farm."), 56}};
-    double top = 110;
+    double top = 56;
     Duration delay = 600_ms;
     for (const Entry& entry : entries) {
         Node& lines = this->place("", {850, top});
@@ -55,7 +55,7 @@ Credits::Credits(const Place& place) : Node{place} {
         lines.place<Text>("", {0, 58}, Size{960, entry.height}, entry.names,
                           TextStyle{.size = 38, .color = palette::kCream, .align = Align::left, .valign = VAlign::top});
         fade_in(lines, delay);
-        top += entry.height + 80;
+        top += entry.height + 74;
         delay = delay + 600_ms;
     }
     fade_in(*this, {});

@@ -23,9 +23,10 @@ struct Band {
 Band band_of(int band) {
     const std::array bands{
         Band{_("Market champion"), _("You grow what sells, and you love doing it. Now show your neighbours how!"),
-             "p81", "pose9"},
+             "p81", "hand-raised"},
         Band{_("Business farmer"),
-             _("Your farm is a real business. A few sharper choices, and you will reach the top."), "p81", "pose9"},
+             _("Your farm is a real business. A few sharper choices, and you will reach the top."), "p81",
+             "hand-raised"},
         Band{_("Rising farmer"), _("Your farm is on its way. Keep asking the market, and compare every offer."), "p82",
              "pose3"},
         Band{_("Keen learner"), _("A good start. Find out more before you plant, and your work will pay better."),

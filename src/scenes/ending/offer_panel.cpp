@@ -31,11 +31,11 @@ void OfferPanel::show(const Offer& offer, Form form) {
                       BoxStyle{palette::kCream, 22});
     board_.place<Text>("total_hj", kBoard.corner() + Point{20, 0}, Size{kBoard.w - 40, kHeading},
                        unit ? _("For 1 kg") : _("For all of it"), TextStyle{.size = 48, .color = palette::kCream});
-    board_.place<Text>(unit ? "p_price" : "p_t_price", {kBoard.x + 16, kBoard.y + kHeading}, Size{256, 150},
+    board_.place<Text>(unit ? "p_price" : "p_t_price", {kBoard.x + 14, kBoard.y + kHeading}, Size{252, 150},
                        unit ? unit_price_text(offer.price) : std::to_string(offer.t_price),
-                       TextStyle{.size = 104, .color = color, .align = Align::right, .weight = Weight::heavy});
-    board_.place<Text>("", {kBoard.x + 284, kBoard.y + kHeading + 56}, Size{136, 70}, _("tefo"),
-                       TextStyle{.size = 44, .align = Align::left});
+                       TextStyle{.size = 98, .color = color, .align = Align::right, .weight = Weight::heavy});
+    board_.place<Text>("", {kBoard.x + 276, kBoard.y + kHeading + 56}, Size{136, 70}, _("tefo"),
+                       TextStyle{.size = 42, .align = Align::left});
     mark(false);
     set({.scale = 0.3, .visible = true});
     tween({.scale = 1}, Easing::HIDE_DURATION, {.ease = Easing::backOut});
