@@ -57,9 +57,6 @@ class Desktop(contextlib.ExitStack):
             screen.seek(header[0] + header[19] * 12 + y * header[12] + x * 4)
             return tuple(screen.read(3))
 
-    def picture(self):
-        return [self.pixel((x, y)) for x in range(100, 1900, 200) for y in range(100, 1000, 200)]
-
     def click(self, point):
         subprocess.run(["xdotool", "mousemove", *map(str, self.on_screen(point)), "click", "1"],
                        env=self.environment, check=True)
