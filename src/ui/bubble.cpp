@@ -67,12 +67,13 @@ std::string broken_at_pause(const std::string& words) {
     return best;
 }
 
-void collect_heads(const Node& node, std::vector<Rect>& heads) {
+void collect_obstacles(const Node& node, std::vector<Rect>& obstacles) {
     if (!node.visible) return;
     if (const auto* figure = dynamic_cast<const Figure*>(&node); figure != nullptr && figure->is_on_stage()) {
-        heads.push_back(figure->head().grown(10));
+        obstacles.push_back(figure->head().grown(10));
     }
-    for (const auto& child : node.children()) collect_heads(*child, heads);
+    if (const auto* kept = dynamic_cast<const KeepClear*>(&node)) obstacles.push_back(kept->to_stage()(kept->area));
+    for (const auto& child : node.children()) collect_obstacles(*child, obstacles);
 }
 
 Point nearest_in(const Rect& rect, Point to) {
@@ -158,7 +159,7 @@ Bubble::Bubble(const Place& place, const Figure& speaker, const Words& words) : 
     // Laid out as if the scene stood in its place, so that one that is sliding in or out takes its bubble along.
     const Node& scene = root_of(*this).main.scene();
     std::vector<Rect> obstacles{kControls.begin(), kControls.end()};
-    collect_heads(scene, obstacles);
+    collect_obstacles(scene, obstacles);
     const Transform to_scene = Transform::shift(scene.position() * -1);
     for (std::size_t i = kControls.size(); i < obstacles.size(); ++i) obstacles[i] = to_scene(obstacles[i]);
     const Rect head = to_scene(speaker.head());

@@ -17,6 +17,14 @@ private:
     ImagePtr mark_ = art_image("ui/kit#go-on");
 };
 
+/// Marks a part of a scene that bubbles keep off, as they keep off faces. It shows nothing.
+class KeepClear final : public Node {
+public:
+    KeepClear(const Place& place, const Rect& kept) : Node{place}, area{kept} {}
+
+    Rect area;
+};
+
 /// A speech bubble. It sizes itself to its words, points at the speaker, and finds a place clear of the faces on the
 /// stage and of the standing controls.
 class Bubble final : public Node {

@@ -11,6 +11,7 @@ namespace {
 
 /// Tall enough for a name of two lines.
 constexpr Rect kNamePlate{-122, 76, 244, 96};
+constexpr Rect kNameBox{15, 0, 214, 96};
 constexpr TextStyle kNameStyle{.size = 40, .weight = Weight::heavy};
 
 Node& place_name_plate(Node& card) {
@@ -25,7 +26,7 @@ CardBack::CardBack(const Place& place)
       sheet_{this->place<Picture>("", {}, "ui/kit#card-back")},
       emblem_{sheet_.place<Picture>("")},
       name_plate_{place_name_plate(sheet_)},
-      vote_name_{name_plate_.place<Text>("vote_name", {}, kNamePlate.size(), Words{}, kNameStyle)},
+      vote_name_{name_plate_.place<Text>("vote_name", kNameBox.corner(), kNameBox.size(), Words{}, kNameStyle)},
       vote_num_{sheet_.place<Text>("vote_num", {-8, -104}, Size{84, 130}, Words{},
                                    TextStyle{.size = 100, .color = palette::kDeepLeaf, .weight = Weight::heavy})} {
     crop_on_.visible = name_plate_.visible = false;
@@ -62,7 +63,7 @@ CropCard::CropCard(const Place& place)
     crop_on.visible = false;
     Picture& picture = front_.place<Picture>("", {0, -28}).centred();
     picture.set({.scale = 0.7});
-    Text& name = place_name_plate(front_).place<Text>("name", {}, kNamePlate.size(), Words{}, kNameStyle);
+    Text& name = place_name_plate(front_).place<Text>("name", kNameBox.corner(), kNameBox.size(), Words{}, kNameStyle);
     for (int vegeNo = 1; vegeNo <= kCropCount; ++vegeNo) {
         add_label(vegeNo + 1, fmt::format("v{}", vegeNo));
         add_script(vegeNo + 1, [&picture, &name, vegeNo] {

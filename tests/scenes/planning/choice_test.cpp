@@ -76,6 +76,8 @@ TEST(Vote, ATieIsTalkedOverAndOnlyItsTwoCardsAreVotedAgain) {
     for (const std::string language : kLanguageWords) {
         Playtest play{SceneLabel::p1_13_0, kMixed, {.language = language, .phone = language == "sp"}};
         play.tap("main.ok_btn");
+        play.play_until([&] { return play.clip().frame() == 39; });
+        play.watch(300_ms);
         await_cards(play);
         play.tap("main.help_btn");
         play.tap("main.help_board.close_btn");
@@ -97,6 +99,8 @@ TEST(Vote, ATieIsTalkedOverAndOnlyItsTwoCardsAreVotedAgain) {
         EXPECT_EQ(vote(play, kKale, false), "3");
         play.play_until([&] { return play.clip().frame() == 166; });
         play.watch(100_ms);
+        play.play_until([&] { return play.clip().frame() == 212; });
+        play.watch(1500_ms);
         play.play_to(SceneLabel::p1_14_0);
         // The player was right each time that it counted, and was outvoted.
         EXPECT_EQ(play.game().root_check1[kCropSelectionScene], kFullPoints);
@@ -132,6 +136,23 @@ TEST(Vote, LastSeasonsPairGoesStraightToThePurchaseWithTheTrainingsPoints) {
     }
 }
 
+TEST(Vote, EndsEvenWhenTheCropsHaveNoRanks) {
+    Playtest play{SceneLabel::p1_13_0, with(kMixed, {{"shop_vegetable", "0,9,0,9"}})};
+    play.tap("main.ok_btn");
+    int picks = 0;
+    play.play_until([&] {
+        for (int card = 1; card <= 4; ++card) {
+            const std::string button = fmt::format("main.crop_{}_btn", card);
+            if (!play.offers(button)) continue;
+            play.tap(button);
+            play.tap("main.yes_btn");
+            ++picks;
+        }
+        return play.clip().label() == "next_v1";
+    });
+    EXPECT_EQ(picks, 6);
+}
+
 TEST(Agreement, YesAtOnceGivesFullPoints) {
     Playtest play{SceneLabel::p1_13_0n, with(kProject, {{"shuukai", "2"}}), {.phone = true}};
     play_choice(play, {});
@@ -145,6 +166,8 @@ TEST(Agreement, NoBringsTheQuestionBackAndTheFirstAnswerCounts) {
     for (const std::string language : kLanguageWords) {
         Playtest play{SceneLabel::p1_13_0n, with(kProject, {{"farmers_type", "4"}}), {.language = language}};
         for (const char* answer : {"main.no_btn", "main.no_btn", "main.yes_btn"}) {
+            play.await(answer);
+            play.watch(400_ms);
             play.tap(answer);
             EXPECT_FALSE(play.offers("main.yes_btn") || play.offers("main.no_btn"));
             play.watch(1000_ms);

@@ -71,7 +71,7 @@ void Agreement::script_no() {
     at(77).sound("p54").jump("kekka2");
     at(78, "kekka2").aplay(3).run(faces({"f8", "f4", "f2", "f2"}));
     at(79).aplay(30).pose(man2, "in").run(faces({"", "f12", "f2", "f4"})).run(sound_after(kSoon, "p62"));
-    at(79).say(man1, "in2", "f10", _("No? But what else would you grow? None of us has asked the market."));
+    at(79).say(man1, "in2", "f10", _("No? Then what would you grow? Nobody asked the market this season."));
     at(82).aplay(10).pose(man2, "taiki").pose(man1, "pose8");
     at(83).run(faces({"f2", "", "f2", "f2"}));
     at(84).aplay(30).pose(man1, "taiki").run(faces({"f8", "", "f8", "f4"}));

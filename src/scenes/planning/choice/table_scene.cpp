@@ -4,16 +4,17 @@
 
 #include "core/rules/crop_vote.h"
 #include "scenes/planning/family.h"
+#include "ui/bubble.h"
 
 namespace tefo {
 namespace {
 
-constexpr std::array<double, 4> kSeats{400, 740, 1090, 1420};
-/// Their feet are hidden by the table.
-constexpr double kFloor = 990;
+constexpr std::array<double, 4> kSeats{365, 700, 1120, 1455};
+/// Seated, tall and short alike reach this high, which leaves a bubble room above them.
+constexpr double kHeadLine = 350;
 constexpr double kFigureScale = 1.06;
-/// From a seat to the raised hand, on the side that its member faces.
-constexpr Point kPaddle{118, 400};
+/// From a chin to the raised hand, on the side that its member faces.
+constexpr Point kChinToHand{120, -96};
 constexpr Point kTableTop{0, 640};
 constexpr Point kYes{1750, 790};
 constexpr Point kNo{1750, 940};
@@ -33,17 +34,21 @@ TableScene::TableScene(const Place& place, std::string_view room, std::string_vi
       yes_btn_{this->place<StateButton>("yes_btn", kYes, button::yes())},
       no_btn_{this->place<StateButton>("no_btn", kNo, button::no())} {
     for (int index = 0; index < std::ssize(panels); ++index) {
-        const Point hand{kSeats.at(index) + kPaddle.x * static_cast<int>(facing_of(index)), kPaddle.y};
+        const Figure& member = *members().at(index);
+        const Point hand{member.x + kChinToHand.x * static_cast<int>(member.facing),
+                         member.head().bottom() + kChinToHand.y};
         panels.at(index) = &this->place<YesNoPanel>(fmt::format("yes_no_panel{}", index + 1), hand);
     }
     this->place<Picture>("table", kTableTop, fmt::format("planning/table#{}", room));
+    this->place<KeepClear>("", kTableTop, Rect{0, 0, kStage.w, kStage.h - kTableTop.y});
     yes_btn_.beckons = no_btn_.beckons = true;
     place_meter();
 }
 
 Figure& TableScene::seat(int index, std::string_view who) {
-    const Point feet{kSeats.at(index), kFloor};
-    Figure& figure = place<Figure>(fmt::format("man{}", index + 1), feet, who, facing_of(index), kFigureScale);
+    Figure& figure =
+        place<Figure>(fmt::format("man{}", index + 1), {kSeats.at(index), 0}, who, facing_of(index), kFigureScale);
+    figure.y = kHeadLine - figure.head().y;
     figure.votes = true;
     return figure;
 }

@@ -115,7 +115,9 @@ void Vote::script_discussion() {
     at(95).run(turn_tied(true)).sound("p57");
     at(96).run(turn_tied(false));
     talk(97, "pose6", _("Two against two on both of these! Let us talk it over.")).run(turn_tied(true)).sound("p57");
-    at(98).say(man1, "pose5", "f2", _("A high price is not all. What is left once the costs are paid?"));
+    at(98)
+        .pose(man2, "taiki")
+        .say(man1, "pose5", "f2", _("A high price is not all. What is left once the costs are paid?"));
     at(99).pose(man1, "taiki").say(man4, "pose5", "f2", _("And can we grow it well, and sell all of it here?"));
     at(100).aplay(10).pose(man4, "taiki").face(man2, "f3");
     at(101).face(man2, "f7");
@@ -163,7 +165,7 @@ void Vote::script_revote_result() {
         .run(sound_after(kSoon, "p60"));
     at(163).aplay(10);
     at(164).music("taiki");
-    at(165).aplay(30).run(all_pose("pose9")).run(all_faces("f2")).music("p9").run(sound_after(kLate, "p55"));
+    cheer(165).music("p9");
     at(169).aplay(10);
     at(170).jump("next_v1");
 }
@@ -181,8 +183,7 @@ void Vote::script_shortcut_result() {
         .run([this] { ranked(4).drop(); })
         .run(sound_after(kSoon, "p60"));
     at(195).aplay(10);
-    at(197).aplay(30).run(all_pose("pose9")).run(all_faces("f2")).music("taiki").run(sound_after(kLate, "p55"));
-    at(197).run([this] { after(kSoon, [this] { music("p9"); }); });
+    cheer(197).music("taiki").run([this] { after(kSoon, [this] { music("p9"); }); });
     at(201).aplay(10);
     at(202).jump("next_v1");
 }
@@ -232,6 +233,16 @@ Action Vote::turn_tied(bool face_up) {
     return [this, face_up] {
         for (const int rank : kTied) ranked(rank).turn(face_up);
     };
+}
+
+Script Vote::cheer(int frame) {
+    const auto bring_together = [this] {
+        const bool in_order = ranked(1).x < ranked(2).x;
+        ranked(in_order ? 1 : 2).tween({.x = kCardColumns[1]}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+        ranked(in_order ? 2 : 1).tween({.x = kCardColumns[2]}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    };
+    at(frame).aplay(30).run(all_pose("pose9")).run(all_faces("f2")).run(bring_together);
+    return at(frame).run(sound_after(kLate, "p55"));
 }
 
 void Vote::init_game() {

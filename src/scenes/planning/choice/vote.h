@@ -32,6 +32,7 @@ private:
     Script pin_badge(int frame, int rank);
     Action listen() { return faces({"f4", "", "f8", "f4"}); }
     Action turn_tied(bool face_up);
+    Script cheer(int frame);
 
     void init_game();
     void start_game();

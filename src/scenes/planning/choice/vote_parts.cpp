@@ -44,7 +44,7 @@ DealAnimation::DealAnimation(const Place& place, const std::array<Point, kVoteCa
 }
 
 Discussion::Discussion(const Place& place) : Node{place} {
-    constexpr std::array<Point, 3> kTopics{{{570, 250}, {915, 215}, {1255, 250}}};
+    constexpr std::array<Point, 3> kTopics{{{530, 270}, {910, 240}, {1290, 270}}};
     for (int index = 0; index < std::ssize(kTopics); ++index) {
         Picture& topic = this->place<Picture>("", kTopics.at(index), fmt::format("planning/vote#talk{}", index + 1));
         topic.set({.scale = 0});
@@ -70,7 +70,7 @@ void VoteCaption::show(Words words) {
 }
 
 VoteExplanation::VoteExplanation(const Place& place) : Node{place} {
-    constexpr Rect kSheet{250, 145, 1320, 830};
+    constexpr Rect kSheet{250, 145, 1320, 865};
     constexpr Size kTile{390, 290};
     constexpr double kGap = 24;
     const std::array<HelpBoard::Step, 3> questions{{
@@ -87,17 +87,18 @@ VoteExplanation::VoteExplanation(const Place& place) : Node{place} {
     for (const auto& [art, words] : questions) {
         Box& tile = sheet.place<Box>("", {left, 170}, kTile, BoxStyle{palette::kPaper, 28});
         tile.place<Picture>("", {kTile.w / 2, kTile.h / 2}, art).centred().set({.scale = 0.72});
-        tile.place<Text>("question", {0, kTile.h + 10}, Size{kTile.w, 124}, words, TextStyle{.valign = VAlign::top});
+        tile.place<Text>("question", {10, kTile.h + 10}, Size{kTile.w - 20, 124}, words,
+                         TextStyle{.size = 42, .valign = VAlign::top});
         left += kTile.w + kGap;
     }
-    sheet.place<Text>("rule", {60, 606}, Size{kSheet.w - 120, 140},
+    sheet.place<Text>("rule", {60, 622}, Size{kSheet.w - 120, 140},
                       _("Remember what the traders told you. Vote YES for the two best crops, and NO for the others."),
                       TextStyle{.size = 48, .color = palette::kDeepLake, .weight = Weight::heavy});
 }
 
 void add_vote_help(HelpBoard& board) {
     board.add_page(_("How to vote"),
-                   {{"planning/vote-steps#pick", _("Press a card to turn it over. Take them in any order.")},
+                   {{"planning/vote-steps#pick", _("Press any card to turn it over.")},
                     {"planning/vote-steps#answer", _("Vote YES only for the two crops that will pay best.")},
                     {"planning/vote-steps#tie", _("Two against two? You talk it over and vote again.")},
                     {"planning/vote-steps#adopt", _("You grow the two crops with the most votes.")}});

@@ -47,7 +47,7 @@ private:
 class VoteExplanation final : public Node {
 public:
     /// Where its OK button belongs.
-    static constexpr Point kButton{910, 975};
+    static constexpr Point kButton{910, 1000};
 
     explicit VoteExplanation(const Place& place);
 };
