@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/detail/brush.h"
+#include "platform/detail/phrases.h"
 #include "platform/detail/rich_text.h"
 #include "platform/storage.h"
 
@@ -54,16 +55,17 @@ public:
         const std::string words = valid_utf8(text);
         pango_layout_set_width(layout_.get(), pango_units_from_double(box.w));
         pango_layout_set_alignment(layout_.get(), static_cast<PangoAlignment>(style.align));
-        set_lines(words);
-        while (overflows() && size_ > style.min_size) {
-            size_ = std::max(style.min_size, size_ - kShrinkStep);
-            set_lines(words);
+        shrink_to_fit(words);
+        if (overflows() && has_phrases_) {
+            splits_phrases_ = true;
+            shrink_to_fit(words);
         }
     }
 
     Rect extent() const override { return extent_; }
     double size() const override { return size_; }
     bool fits() const override { return !overflows() && pango_layout_get_unknown_glyphs_count(layout_.get()) == 0; }
+    bool splits_phrases() const override { return splits_phrases_; }
     std::string plain_text() const override { return plain_text_; }
     Rect bounds() const override { return extent_.grown(size_ / 4); }
 
@@ -84,6 +86,15 @@ public:
 private:
     bool overflows() const { return extent_.w > box_.w + 1 || extent_.h > box_.h + 1; }
 
+    void shrink_to_fit(const std::string& words) {
+        size_ = style_.size;
+        set_lines(words);
+        while (overflows() && size_ > style_.min_size) {
+            size_ = std::max(style_.min_size, size_ - kShrinkStep);
+            set_lines(words);
+        }
+    }
+
     void set_lines(const std::string& words) {
         const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
         pango_font_description_set_family(font.get(), "M PLUS 2");
@@ -94,6 +105,7 @@ private:
         const StyledText styled = style_.rich ? read_rich_text(words, size_ / style_.size) : StyledText{words};
         pango_attr_list_insert(styled.attributes.get(),
                                pango_attr_line_height_new_absolute(pango_units_from_double(size_ * kLineHeight)));
+        has_phrases_ = !splits_phrases_ && keep_phrases_whole(styled.text, styled.attributes.get());
         plain_text_ = styled.text;
         pango_layout_set_text(layout_.get(), with_known_glyphs(styled.text).c_str(), -1);
         pango_layout_set_attributes(layout_.get(), styled.attributes.get());
@@ -111,6 +123,8 @@ private:
     double size_;
     Rect extent_;
     std::string plain_text_;
+    bool has_phrases_ = false;
+    bool splits_phrases_ = false;
 };
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
     virtual double size() const = 0;
     /// False when the lines overflow the box or the font lacks a glyph.
     virtual bool fits() const = 0;
+    /// Japanese that would not fit with its phrases kept whole.
+    virtual bool splits_phrases() const = 0;
     /// The words without their markup.
     virtual std::string plain_text() const = 0;
 };

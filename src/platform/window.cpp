@@ -37,12 +37,17 @@ struct Video {
 };
 
 SDL_Window* open_window(bool full_screen) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Rect area{0, 0, 1280, 720};
     if (full_screen) SDL_GetDisplayBounds(0, &area);
     const Uint32 flags =
         SDL_WINDOW_ALLOW_HIGHDPI | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
-    SDL_Window* window =
-        SDL_CreateWindow("Tefo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
+    const auto create = [&](Uint32 more) {
+        return SDL_CreateWindow("Tefo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags | more);
+    };
+    // Ready for OpenGL from the start, or the renderer would close the window and open another.
+    SDL_Window* window = create(SDL_WINDOW_OPENGL);
+    if (window == nullptr) window = create(0);
     if (window == nullptr) throw std::runtime_error{std::string{"cannot open a window: "} + SDL_GetError()};
     SDL_SetWindowMinimumSize(window, 320, 180);
     return window;

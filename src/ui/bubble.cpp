@@ -38,20 +38,19 @@ Size box_for(const std::string& words) {
     if (height > widest->size() * 2) {
         for (double too_narrow = fits / 2; fits - too_narrow > 60;) {
             const double width = (fits + too_narrow) / 2;
-            const Rect tried = lay_out_text(words, {width, height}, settled)->extent();
-            (tried.h <= height + 1 && tried.w <= width ? fits : too_narrow) = width;
+            const auto tried = lay_out_text(words, {width, height}, settled);
+            (tried->fits() && tried->splits_phrases() == widest->splits_phrases() ? fits : too_narrow) = width;
         }
     }
     return {std::ceil(fits) + 2, height};
 }
 
-/// Japanese wraps anywhere, even within a word. A line that needs two rows is broken at the pause nearest its middle,
-/// if both halves then fit.
+/// A Japanese line that needs two rows reads best broken at the pause nearest its middle, if both halves then fit.
 std::string broken_at_pause(const std::string& words) {
     constexpr auto kRowLength = static_cast<std::size_t>(kWidest / kSpeech.size);
     const std::size_t length = count_characters(words);
     if (length <= kRowLength || words.find('\n') != std::string::npos) return words;
-    // A first row of a word or two would look worse than a break within a word.
+    // A first row of a word or two would look worse than a break elsewhere.
     std::size_t longer_half = std::min(kRowLength + 1, length * 3 / 4 + 1);
     std::string best = words;
     for (const std::string_view pause : {"。", "！", "？", "…", "、"}) {

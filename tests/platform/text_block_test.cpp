@@ -26,6 +26,14 @@ TEST(TextBlock, NeverBeginsAJapaneseLineWithAFullStop) {
     EXPECT_NEAR(block->extent().w, 120, 2);
 }
 
+TEST(TextBlock, WrapsJapaneseBetweenPhrasesWhereThereIsRoom) {
+    // Eight characters would fit on a line, which is in the middle of the second word.
+    const auto roomy = lay_out_text("市場でジャガイモをお店に売る", {325, 400}, {.size = 40});
+    EXPECT_NEAR(roomy->extent().w, 6 * 40, 2);
+    EXPECT_FALSE(roomy->splits_phrases());
+    EXPECT_TRUE(lay_out_text("市場でジャガイモをお店に売る", {290, 104}, {.size = 40, .min_size = 40})->fits());
+}
+
 TEST(TextBlock, ReadsMarkupOnlyWhenAskedAndOnlyWhenItIsSound) {
     struct Case {
         std::string text;

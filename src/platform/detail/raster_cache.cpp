@@ -49,7 +49,7 @@ Surface paint_pixels(const Image& image, double scale, const Rect& area) {
         cairo_clip(cairo.get());
         image.paint(brush);
     };
-    const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
     const int bands =
         image.paints_in_bands() ? std::clamp(static_cast<int>(area.w * area.h / kPixelsPerBand), 1, cores) : 1;
     {
