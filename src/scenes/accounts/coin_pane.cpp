@@ -1,0 +1,47 @@
+#include "scenes/accounts/coin_pane.h"
+
+namespace tefo {
+namespace {
+
+constexpr double kTop = 196;
+constexpr double kHeight = 836;
+constexpr double kHeading = 92;
+constexpr double kFoot = 36;
+constexpr double kRim = 6;
+constexpr double kIconRoom = 84;
+/// A narrower pane has room for its caption alone.
+constexpr double kNarrowestWithIcon = 250;
+
+}  // namespace
+
+CoinPane::CoinPane(const Place& place) : Widget{place} {
+    visible = false;
+}
+
+void CoinPane::enclose(Step step, double left, double right) {
+    const StepLook& look = look_of(step);
+    width_ = right - left;
+    remove_children();
+    set({.x = left, .y = kTop, .visible = true});
+
+    const Size inside{width_ - 2 * kRim, kHeight - kHeading - kFoot};
+    place<Box>("", {0, 10}, Size{width_, kHeight}, BoxStyle{palette::kInk.faded(0.2), 28});
+    place<Box>("", {}, Size{width_, kHeight}, BoxStyle{look.color, 28});
+    place<Box>("", {kRim, kHeading}, inside, BoxStyle{palette::kWhite.faded(0.9)});
+
+    const double indent = width_ < kNarrowestWithIcon ? kRim : kIconRoom;
+    if (indent == kIconRoom) {
+        place<Box>("", {10, 10}, Size{72, 72}, BoxStyle{palette::kCream, 36});
+        place<Picture>("", {46, 46}, look.art, 0.31);
+    }
+    place<Text>("tit", {indent, 4}, Size{width_ - indent - kRim, kHeading - 8}, data().text(look.caption),
+                TextStyle{.size = 46, .color = palette::kCream});
+}
+
+Point CoinPane::illustrate(Step step) {
+    const Point middle{width_ - kIllustrationRoom / 2 - kRim, kHeight - kFoot - 150};
+    place<Picture>("", middle, look_of(step).art, 1.5);
+    return position() + middle;
+}
+
+}  // namespace tefo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scenes/accounts/steps.h"
+#include "ui/widget.h"
+
+namespace tefo {
+
+/// A frame behind some columns of coins, headed by the picture and the caption of their step. It starts hidden.
+class CoinPane final : public Widget {
+public:
+    /// The room that an illustration takes, at the right end.
+    static constexpr double kIllustrationRoom = 340;
+
+    explicit CoinPane(const Place& place);
+
+    /// Shows it between two x of the stage.
+    void enclose(Step step, double left, double right);
+    /// Adds the step's picture, large, and gives its place on the stage.
+    Point illustrate(Step step);
+
+private:
+    double width_ = 0;
+};
+
+}  // namespace tefo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "stage/text.h"
+
+namespace tefo {
+
+/// A spoken line along the top of the accounts, beside the speaker's portrait, where it hides no coin.
+class Narration final : public Node {
+public:
+    /// `who` is a figure, as `Figure` names them, and `face` its talking face.
+    Narration(const Place& place, std::string_view who, std::string_view face, const Words& words);
+};
+
+}  // namespace tefo
