@@ -1,0 +1,177 @@
+#include <cmath>
+#include <set>
+
+#include "support/playtest.h"
+
+namespace tefo {
+namespace {
+
+using enum SceneLabel;
+using testing::HasSubstr;
+
+/// The Youths' tomatoes and onions, just sold: a profit of 146, which leaves them 190.
+SaveValues sold(SaveValues changes = {}) {
+    changes.insert({{"shuukai", "2"},
+                    {"money", "69"},
+                    {"crop_vegetable", "200,97"},
+                    {"price_vegetable", "0.75,1.05"},
+                    {"cost_vegetable", "17,30"}});
+    return changes;
+}
+
+/// The coins in sight, as rectangles of the stage.
+void collect_coins(const Node& node, std::vector<Rect>& coins) {
+    if (!node.visible) return;
+    if (node.name() == "coin") coins.push_back(node.to_stage()(node.bounds()));
+    for (const auto& child : node.children()) collect_coins(*child, coins);
+}
+
+std::vector<Rect> coins_of(const Playtest& play) {
+    std::vector<Rect> coins;
+    collect_coins(play.clip(), coins);
+    return coins;
+}
+
+void review(Playtest& play, const std::string& button) {
+    play.tap("main." + button);
+    play.watch(1500_ms);
+}
+
+void reach_shop(Playtest& play) {
+    play.tap("main.next_btn");
+    play.tap("main.next_btn");
+    play.await("main.use_panel.ok_btn");
+}
+
+class AccountsScreen : public testing::TestWithParam<const char*> {
+protected:
+    const Start start{.language = GetParam()};
+};
+
+TEST_P(AccountsScreen, LastYearEndsOnTheStartMoney) {
+    Playtest play{p1_8_1, {{"einou_kenshuu", "1"}, {"money", "0"}}, start};
+    play.watch(1500_ms);
+    play.await("main.next_btn");
+    EXPECT_THAT(play.text("main.title3"), testing::EndsWith("90\n38"));
+    play_accounts(play, {});
+    EXPECT_EQ(play.scene(), p1_8_3);
+    EXPECT_EQ(play.game().money, 116);
+}
+
+TEST_P(AccountsScreen, ANewcomerSeesTheFirstSeasonAgain) {
+    Playtest play{p1_8_1, sold({{"einou_kenshuu", "1"}, {"route_type1", "4"}, {"end_shop", "160,-1"}}), start};
+    play.watch(1500_ms);
+    play.tap("main.next_btn");
+    play.await("main.next_btn");
+    EXPECT_EQ(coins_of(play).size(), 10);
+    play.tap("main.next_btn");
+    play.play_to(p1_8_3);
+    EXPECT_EQ(play.game().money, 30);
+    EXPECT_EQ(play.game().route_type1, 4);
+}
+
+TEST_P(AccountsScreen, AThinFirstSeasonLeadsThroughTheShopAndTheAdvice) {
+    Playtest play{p1_8_1, sold({{"route_type", "4"}, {"farmers_type", "2"}, {"crop_vegetable", "90,30"}}), start};
+    play_accounts(play, {});
+    EXPECT_EQ(play.scene(), p0_5);
+    EXPECT_EQ(play.game().route_type1, 4);
+    EXPECT_EQ(play.game().end_shop[0], 0);
+    EXPECT_EQ(play.game().end_money[0], 116 + 36 - 120);
+    EXPECT_TRUE(play.off().main.end_btn.visible);
+}
+
+TEST_P(AccountsScreen, TheRichestSeasonStaysBetweenTheLedgerAndTheMeters) {
+    Playtest play{p1_8_1,
+                  sold({{"shuukai", "3"},
+                        {"farmers_type", "3"},
+                        {"use_vegetable", "2,3,2,3"},
+                        {"money", "700"},
+                        {"total_profit", "100,400,0"},
+                        {"crop_vegetable", "512.25,850"},
+                        {"price_vegetable", "2.6,1.3"},
+                        {"cost_vegetable", "90,35"}}),
+                  start};
+    play.on_look = [&play, check = play.on_look] {
+        check();
+        for (const Rect& coin : coins_of(play)) ASSERT_TRUE(Rect(550, 130, 1040, 880).contains(coin));
+    };
+    for (const char* button : {"income_btn", "cost_btn", "profit_btn"}) review(play, button);
+    play.tap("main.next_btn");
+    for (const char* button : {"living_btn2", "remaining_btn2", "savings_btn2"}) review(play, button);
+    play.tap("main.next_btn");
+    for (const char* item : {"1", "2", "3", "4", "5", "6", "7"}) play.tap(std::string{"main.use_panel.p"} + item);
+    play.tap("main.use_panel.ok_btn");
+    play.await("main.next_btn");
+    play.watch(1000_ms);
+    play.tap("main.next_btn");
+    play.play_to(credit);
+    EXPECT_EQ(play.game().end_shop[1], 335);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccountsScreen, testing::ValuesIn(kLanguageWords),
+                         [](const auto& test) { return test.param; });
+
+TEST(AccountsReview, RebuildsWhatTheAnimationShowed) {
+    Playtest play{p1_8_1, sold()};
+    const auto expect_step = [&](const std::string& button, std::size_t coins, const std::string& total) {
+        review(play, button);
+        EXPECT_EQ(coins_of(play).size(), coins) << button;
+        EXPECT_THAT(play.text("main.motiv"), HasSubstr(total));
+    };
+    const auto places = [&] {
+        std::set<std::pair<long, long>> all;
+        for (const Rect& coin : coins_of(play)) all.emplace(std::lround(coin.x), std::lround(coin.y));
+        return all;
+    };
+    play.await("main.income_btn");
+    const auto farm = places();
+    expect_step("income_btn", 50 + 34, "Income\n251");
+    expect_step("cost_btn", 84, "Cost\n105");
+    expect_step("profit_btn", 84, "Profit\n146");
+    EXPECT_EQ(places(), farm);
+
+    play.tap("main.next_btn");
+    play.await("main.living_btn2");
+    const auto household = places();
+    expect_step("living_btn2", 48, "Living cost\n72");
+    expect_step("remaining_btn2", 24, "Remaining\n74");
+    expect_step("savings_btn2", 24 + 39, "Savings\n190");
+    EXPECT_EQ(places(), household);
+}
+
+TEST(AccountsDebt, EndsTheGame) {
+    Playtest play{p1_8_1, sold({{"money", "0"}, {"crop_vegetable", "10,0"}})};
+    play_accounts(play, {});
+    play.watch(6000_ms);
+    EXPECT_TRUE(play.game_over());
+    EXPECT_THAT(play.text("main.motiv"), HasSubstr("-25"));
+    EXPECT_FALSE(play.offers("main.next_btn"));
+}
+
+TEST(HouseholdShop, SellsWhatCanBePaidAndTakesItBack) {
+    Playtest play{p1_8_1, sold({{"farmers_type", "4"}, {"money", "53"}, {"crop_vegetable", "0,0"}})};
+    reach_shop(play);
+    EXPECT_THAT(play.text("main.use_panel.hint"), HasSubstr("100"));
+    for (const auto& [item, money] : {std::pair{"p2", 40}, {"p5", 30}, {"p6", 20}, {"p7", 15}, {"p5", 25}}) {
+        play.tap(std::string{"main.use_panel."} + item);
+        EXPECT_EQ(play.game().money, money) << item;
+    }
+    play.tap("main.use_panel.ok_btn");
+    EXPECT_FALSE(play.offers("main.use_panel"));
+    EXPECT_EQ(play.game().end_shop[0], 15);
+    EXPECT_EQ(play.game().end_money[0], 25);
+    EXPECT_EQ(coins_of(play).size(), 9);
+}
+
+TEST(HouseholdShop, TheStoredHeartsOnlyGoDown) {
+    // With no points the Youths' motivation is 3, which a season without purchases caps at 2.4.
+    for (const auto& [before, after] : {std::pair{"4", 1}, {"0", 0}}) {
+        Playtest play{p1_8_1, sold({{"bak_motivation_skill", before}})};
+        reach_shop(play);
+        play.tap("main.use_panel.ok_btn");
+        EXPECT_EQ(play.game().bak_motivation_skill, after);
+    }
+}
+
+}  // namespace
+}  // namespace tefo
