@@ -79,14 +79,16 @@ void AccountsScreen::script_arrival() {
     });
     at(2).jump(opening_ ? "in1" : "in2");
     if (opening_) {
-        Node& title_big = place_big_title(*this, looking_back_ ? _("Last season's accounts") : _("Last year's accounts"));
+        Node& title_big =
+            place_big_title(*this, looking_back_ ? _("Last season's accounts") : _("Last year's accounts"));
         at(3, "in1").aplay(30).slide(title_big, {.x = 0, .y = 0, .scale = 1, .visible = true}).sound("p71");
         at(6).slide(title_big, {.alpha = 0, .visible = false}, Easing::HIDE_DURATION).jump("income");
     }
     at(7, "in2").aplay(10);
     at(8, "income");
     at(9).aplay(30).pose(man2_m, "pose4").run([this] {
-        if (looking_back_) return explain("pose6", _("Let us look at your first season again, this time as a business."));
+        if (looking_back_)
+            return explain("pose6", _("Let us look at your first season again, this time as a business."));
         if (opening_) return explain("pose6", _("Let us count last year's money together. Each coin is 3 tefo."));
         explain("pose2", _("The harvest is sold. Time to count! Each coin is 3 tefo."));
     });
@@ -130,7 +132,8 @@ void AccountsScreen::script_farm() {
 
     at(98, opening_ ? "uke0" : "account").aplay(10);
     at(99).aplay(30).pose(man_m, "taiki").run([this] {
-        if (opening_) return tell(farmer(), "pose7", "f10", _("So the money from the buyers was not all ours to keep!"));
+        if (opening_)
+            return tell(farmer(), "pose7", "f10", _("So the money from the buyers was not all ours to keep!"));
         if (accounts_.profit() <= 0) return tell(farmer(), "pose8", "f12", _("The costs have eaten every coin."));
         tell(farmer(), "pose5", "f2", _("Now I know what each crop really earned."));
     });
@@ -188,9 +191,11 @@ void AccountsScreen::script_household(int first, const std::string& road) {
 
     at(on + 175, "skip").aplay(30).run([this] {
         light_title(Step::savings);
-        if (looking_back_) return explain("pose6", _("The family lived on that profit and its savings. See what is left today."));
+        if (looking_back_)
+            return explain("pose6", _("The family lived on that profit and its savings. See what is left today."));
         if (accounts_.remaining() >= 0) return explain("pose6", _("Whatever remains is added to the savings."));
-        tell(opening_ ? man_m : man, "pose6", "f14", _("The profit was not enough. The rest must come out of the savings."));
+        tell(opening_ ? man_m : man, "pose6", "f14",
+             _("The profit was not enough. The rest must come out of the savings."));
     });
     at(on + 179).aplay(10).jump(accounts_.in_debt() ? "gameover" + road : savings_label);
 
@@ -213,13 +218,15 @@ void AccountsScreen::script_household(int first, const std::string& road) {
     script_total(on + 220, Step::savings);
     at(on + 223).aplay(30).pose(man_m, "taiki").run([this] {
         tell(man, "pose5", "f2",
-             opening_ ? _("So this is the money we have for the new season.") : _("And this is all the money we have now."));
+             opening_ ? _("So this is the money we have for the new season.")
+                      : _("And this is all the money we have now."));
     });
     at(on + 226).aplay(3);
     couple(226, "taiki", "f2", "f2");
 
     const std::string waiting_label = opening_ ? "btn2" : "btn3";
-    at(on + 229).aplay(10).run([this, waiting_label] { offer_review(Step::living, opening_ ? "" : "2", waiting_label); });
+    at(on + 229).aplay(10).run(
+        [this, waiting_label] { offer_review(Step::living, opening_ ? "" : "2", waiting_label); });
     at(on + 230).send(com1, "on").music("taiki");
     at(on + 232).send(item_sekashi, "on");
     at(on + 240, waiting_label).aplay(3).offer(next_btn, [this] { next_btn_exp_click(); });
@@ -236,8 +243,10 @@ void AccountsScreen::tell(Figure& speaker, std::string_view pose, std::string_vi
     teller.pose(pose);
     teller.face(face);
     teller.talk_for(words);
-    const std::string_view who = &teller == &man_m ? "officer" : &teller == &man2 ? cast::kPartner : cast::kFarmer;
-    auto& line = place<Narration>("fuki", {}, who, face, words);
+    std::string_view who = cast::farmer_of(game().farmers_type);
+    if (&teller == &man2) who = cast::partner_of(game().farmers_type);
+    if (&teller == &man_m) who = "officer";
+    auto& line = place<Narration>("fuki", {}, who, words);
     wait_for_click(line, [&line] { line.remove(); });
 }
 

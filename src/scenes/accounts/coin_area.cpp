@@ -281,7 +281,8 @@ Picture& CoinArea::add_coin(Point spot, std::string_view art) {
 }
 
 Picture& CoinArea::add_icon(std::size_t v, Point top_coin) {
-    Picture& icon = heap_->place<Picture>("vegi", top_coin + kIconOffset, crop_art(accounts_.crops.at(v).vegeNo), kIconScale);
+    Picture& icon =
+        heap_->place<Picture>("vegi", top_coin + kIconOffset, crop_art(accounts_.crops.at(v).vegeNo), kIconScale);
     icon.set_layer(1);
     return icon;
 }

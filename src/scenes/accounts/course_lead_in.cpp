@@ -22,7 +22,8 @@ public:
         at(34).aplay(10);
         script_side_move(35, _("Shall we find out?"));
         at(36).pose(man3, "pose4");
-        at(42).aplay(30).say(man3, "pose2", "f2", _("Welcome! I am the extension officer. I bring questions, not gifts."));
+        at(42).aplay(30).say(man3, "pose2", "f2",
+                             _("Welcome! I am the extension officer. I bring questions, not gifts."));
         at(43).face(man1, "f7");
         at(46).aplay(10).pose(man3, "taiki");
         at(47).aplay(30).say(man1, "pose2", "f8", _("Ask away. I have worked that field for years."));
@@ -32,7 +33,8 @@ public:
             game().einou_question = 1;
             go_to("jump_point");
         });
-        at(50).aplay(30).say(man3, "pose1in", "f2", _("Every business starts from its figures. So, my first question."));
+        at(50).aplay(30).say(man3, "pose1in", "f2",
+                             _("Every business starts from its figures. So, my first question."));
         at(54).aplay(10);
         at(55).pose(man1, "pose4", "f2");
         script_question(55, _("Do you know what each crop earned you last year?"),

@@ -20,10 +20,10 @@ constexpr Point kTill = middle_of(kShelfCount);
 
 Words name_of(Ware ware) {
     static const std::array names{
-        _("Roof sheets"),    _("Bicycle"),       _("School fees"),   _("New clothes"),    _("Used motorbike"),
-        _("Pair of goats"),  _("A feast"),       _("Solar panel"),   _("Water tank"),     _("Football"),
-        _("Tea and sugar"),  _("Sewing machine"), _("Cooking pot"),  C_("ware", "Phone"), _("Radio"),
-        _("Calf"),           _("Mattress"),
+        _("Roof sheets"),   _("Bicycle"),        _("School fees"), _("New clothes"),    _("Used motorbike"),
+        _("Pair of goats"), _("A feast"),        _("Solar panel"), _("Water tank"),     _("Football"),
+        _("Tea and sugar"), _("Sewing machine"), _("Cooking pot"), C_("ware", "Phone"), _("Radio"),
+        _("Calf"),          _("Mattress"),
     };
     return names.at(static_cast<std::size_t>(ware) - 1);
 }
@@ -39,7 +39,7 @@ StateButton& place_counter(Widget& shop) {
                      sows_again ? filled(_("Keep about {} tefo back for seed!"), kSeedReserve)
                                 : _("You have earned it. Choose what you like.").str(),
                      TextStyle{.size = 44});
-    shop.place<Picture>("", {440, 994}, "accounts/wares#counter");
+    shop.place<Picture>("", {kSheet.centre().x, 994}, "accounts/wares#counter");
     return shop.place<StateButton>("ok_btn", kTill + Point{0, 92}, button::ok());
 }
 

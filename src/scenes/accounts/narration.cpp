@@ -4,32 +4,21 @@
 #include "stage/palette.h"
 #include "ui/bubble.h"
 #include "ui/layers.h"
+#include "ui/portrait.h"
 
 namespace tefo {
 namespace {
 
 constexpr Rect kBanner{256, 8, 1336, 174};
-constexpr Rect kPortrait{22, 14, 150, 146};
-constexpr double kPortraitScale = 0.72;
 
 }  // namespace
 
-Narration::Narration(const Place& place, std::string_view who, std::string_view face, const Words& words)
-    : Node{place} {
+Narration::Narration(const Place& place, std::string_view who, const Words& words) : Node{place} {
     set_layer(layer::kBubble);
     set({.x = kBanner.x, .y = kBanner.y});
     this->place<Box>("", {0, 8}, kBanner.size(), BoxStyle{palette::kInk.faded(0.2), 44});
     this->place<Box>("", {}, kBanner.size(), BoxStyle{palette::kCream, 44, palette::kLake, 6});
-    this->place<Box>("", kPortrait.corner(), kPortrait.size(), BoxStyle{palette::kSky, 30});
-
-    Node& window = this->place("");
-    window.mask = kPortrait;
-    auto& speaker = window.place<Figure>("", {}, who, Facing::right, kPortraitScale);
-    const Point head = to_stage().inverse()(speaker.head().centre());
-    speaker.set({.x = kPortrait.centre().x - head.x, .y = kPortrait.centre().y - head.y});
-    speaker.face(face);
-    speaker.talk_for(words);
-
+    this->place<Portrait>("", {26, 16}, who, 142);
     this->place<Text>("nm", {196, 10}, Size{1040, 152}, words,
                       TextStyle{.size = 54, .align = Align::left, .min_size = 42});
     this->place<GoOnMark>("", {kBanner.w - 56, kBanner.h - 50}, *this);

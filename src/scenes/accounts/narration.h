@@ -7,8 +7,8 @@ namespace tefo {
 /// A spoken line along the top of the accounts, beside the speaker's portrait, where it hides no coin.
 class Narration final : public Node {
 public:
-    /// `who` is a figure, as `Figure` names them, and `face` its talking face.
-    Narration(const Place& place, std::string_view who, std::string_view face, const Words& words);
+    /// `who` is a file of `art/cast/`.
+    Narration(const Place& place, std::string_view who, const Words& words);
 };
 
 }  // namespace tefo

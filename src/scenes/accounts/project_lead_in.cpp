@@ -6,7 +6,7 @@ namespace {
 /// At the project's office, where the crops have been chosen already.
 class ProjectLeadIn final : public LeadIn {
 public:
-    explicit ProjectLeadIn(const Place& where) : LeadIn{where, "project-room", "project-worker"} {
+    explicit ProjectLeadIn(const Place& where) : LeadIn{where, "project-lobby", "project-worker"} {
         at(5).music("p1");
         at(8).aplay(30).say(man1, "pose5", "f2", _("Neighbour! Did the project write to you as well?"));
         at(10).aplay(10).pose(man1, "pose4tome");
@@ -49,7 +49,8 @@ public:
         script_exit(94);
 
         at(102, "no").aplay(10).pose(man1, "taiki", "f2").face(man3, "f8");
-        at(103).aplay(30).say(man3, "pose5", "f8", _("I understand. But the plan is printed, so onion and tomato it is."));
+        at(103).aplay(30).say(man3, "pose5", "f8",
+                              _("I understand. But the plan is printed, so onion and tomato it is."));
         at(108).aplay(10);
         script_way_back(109, _("Why the long face? They are good crops."),
                         _("Perhaps. But who will choose when the project has gone?"));

@@ -45,7 +45,8 @@ void AccountsScreen::script_first_season_end() {
     at(382).aplay(30).run([this, did_well] {
         man2.pose(did_well() ? "pose5" : "pose8");
         man2.face(did_well() ? "f1" : "f11");
-        if (did_well()) return tell(man, "pose5", "f2", _("The same field, and so much more from it. Farming can pay!"));
+        if (did_well())
+            return tell(man, "pose5", "f2", _("The same field, and so much more from it. Farming can pay!"));
         tell(man, "pose8", "f12", _("A whole season of work, and we are hardly further on."));
     });
     at(385).aplay(10).pose(man, "taiki");
@@ -86,7 +87,8 @@ void AccountsScreen::comment_on_profit() {
     }
     man2.pose("pose4");
     man2.face("f2");
-    if (trend == ProfitTrend::held) return tell(man, "pose5", "f2", _("The profit has held up, but it has not grown much."));
+    if (trend == ProfitTrend::held)
+        return tell(man, "pose5", "f2", _("The profit has held up, but it has not grown much."));
     celebrate();
     tell(man, "pose5", "f2",
          trend == ProfitTrend::rose ? _("Far more profit than last time. The work has paid off!")
