@@ -15,16 +15,14 @@ constexpr double dropSpeed = 0.5;
 
 constexpr int kColumn = CoinLayout::coiny_max;
 constexpr double kFallFrom = CoinLayout::st_y + 70 * CoinLayout::addy;
-/// From a column's top coin to the top left of its crop's icon.
-constexpr Point kIconOffset{0, -74};
 constexpr double kIconScale = 0.215;
 
-/// A pane stands this far out from its columns, and spans at least this many.
+/// A pane stands this far out from its columns, and spans at least this many: the cost's must stop short of the income.
 constexpr double kPaneMargin = 14;
-constexpr double kLeastPaneColumns = 3.5;
+constexpr double kLeastPaneColumns = 4.5;
+constexpr double kLeastCostColumns = 3.5;
 /// The width between the ledger and the meters.
 constexpr double kRoom = 1012;
-constexpr double kFloor = CoinLayout::st_y + 10;
 
 constexpr std::string_view kGold = "accounts/coins#gold";
 constexpr std::string_view kCostLit = "accounts/coins#cost-lit";
@@ -87,9 +85,9 @@ CoinArea::CoinArea(const Place& place, const Accounts& accounts)
       cost_pane{parent()->place<CoinPane>("cost_pane")},
       profit_pane{parent()->place<CoinPane>("profit_pane")},
       household_pane{parent()->place<CoinPane>("household_pane")} {
-    // Scaled about the foot of the first column.
+    // Only the width gives way, so that a rich season's columns stand as tall as any.
     const double scale = fitting_scale(layout_);
-    set({.x = CoinLayout::st_x * (1 - scale), .y = kFloor * (1 - scale), .scale = scale});
+    set({.x = CoinLayout::st_x * (1 - scale), .scale_x = scale});
     remove_all();
 }
 
@@ -145,7 +143,7 @@ void CoinArea::set_cost_move_anime(std::size_t v, bool anime) {
         Picture& coin = *coinCost.at(v).at(static_cast<std::size_t>(c));
         const Point to = CoinLayout::spot(layout_.cost_column.at(v), c);
         if (heads_a_column(c, count)) {
-            move(*vegCost.at(v).emplace_back(&add_icon(v, coin.position())), to + kIconOffset, anime);
+            move(*vegCost.at(v).emplace_back(&add_icon(v, coin.position())), icon_spot(to), anime);
         }
         coin.show(kCost);
         coin.bring_to_front();
@@ -282,9 +280,14 @@ Picture& CoinArea::add_coin(Point spot, std::string_view art) {
 
 Picture& CoinArea::add_icon(std::size_t v, Point top_coin) {
     Picture& icon =
-        heap_->place<Picture>("vegi", top_coin + kIconOffset, crop_art(accounts_.crops.at(v).vegeNo), kIconScale);
+        heap_->place<Picture>("vegi", icon_spot(top_coin), crop_art(accounts_.crops.at(v).vegeNo), kIconScale);
+    icon.scale_y *= scale_x;
     icon.set_layer(1);
     return icon;
+}
+
+Point CoinArea::icon_spot(Point top_coin) const {
+    return top_coin + Point{0, CoinLayout::addy - CoinLayout::addx * scale_x};
 }
 
 void CoinArea::close_up(const Coins& coins, int first_column, bool anime) {
@@ -305,14 +308,16 @@ void CoinArea::later(double delay, bool anime, Action action) {
 
 void CoinArea::enclose(CoinPane& pane, Step step, int first_column, int end_column) {
     const double left = to_parent()(CoinLayout::spot(first_column, 0)).x;
-    const double width = std::max<double>(end_column - first_column, kLeastPaneColumns) * CoinLayout::addx * scale_x;
+    const double least = step == Step::cost ? kLeastCostColumns : kLeastPaneColumns;
+    const double width = std::max<double>(end_column - first_column, least) * CoinLayout::addx * scale_x;
     pane.enclose(step, left - kPaneMargin, left + width + kPaneMargin - 4);
 }
 
 void CoinArea::show_household_pane(Step step) {
     const double width = layout_.savings_end() * CoinLayout::addx * scale_x + CoinPane::kIllustrationRoom;
     household_pane.enclose(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
-    basket_ = household_pane.illustrate(step);
+    const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
+    basket_ = household_pane.illustrate(empty_handed ? "accounts/steps#nothing" : look_of(step).art);
 }
 
 }  // namespace tefo

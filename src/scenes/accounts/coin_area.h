@@ -8,7 +8,7 @@
 namespace tefo {
 
 /// The accounts as columns of coins: the income falls in, the costs turn red and leave it, the profit closes up, the
-/// living cost goes, and the savings join what remains. A rich season is drawn smaller, so that it fits the stage.
+/// living cost goes, and the savings join what remains. A rich season is drawn narrower, so that it fits the stage.
 ///
 /// Each operation carries on from the one before it. With `anime` false it is done at once, and in silence.
 class CoinArea final : public Widget {
@@ -45,6 +45,7 @@ private:
     void remove_all();
     Picture& add_coin(Point spot, std::string_view art);
     Picture& add_icon(std::size_t v, Point top_coin);
+    Point icon_spot(Point top_coin) const;
     void close_up(const Coins& coins, int first_column, bool anime);
     void cue(std::string_view effect, bool anime) const;
     void later(double delay, bool anime, Action action);

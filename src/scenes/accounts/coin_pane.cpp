@@ -38,9 +38,9 @@ void CoinPane::enclose(Step step, double left, double right) {
                 TextStyle{.size = 46, .color = palette::kCream});
 }
 
-Point CoinPane::illustrate(Step step) {
+Point CoinPane::illustrate(std::string_view art) {
     const Point middle{width_ - kIllustrationRoom / 2 - kRim, kHeight - kFoot - 150};
-    place<Picture>("", middle, look_of(step).art, 1.5);
+    place<Picture>("", middle, art, 1.5);
     return position() + middle;
 }
 

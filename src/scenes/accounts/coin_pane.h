@@ -15,8 +15,8 @@ public:
 
     /// Shows it between two x of the stage.
     void enclose(Step step, double left, double right);
-    /// Adds the step's picture, large, and gives its place on the stage.
-    Point illustrate(Step step);
+    /// Adds a large picture and gives its place on the stage.
+    Point illustrate(std::string_view art);
 
 private:
     double width_ = 0;

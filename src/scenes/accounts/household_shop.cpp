@@ -6,7 +6,7 @@ namespace tefo {
 namespace {
 
 constexpr double kParked = 960;
-constexpr Rect kSheet{16, 140, 1574, 924};
+constexpr Rect kSheet{16, 140, 1574, 980};
 constexpr Size kCard{368, 318};
 constexpr double kGap = 16;
 
@@ -39,7 +39,7 @@ StateButton& place_counter(Widget& shop) {
                      sows_again ? filled(_("Keep about {} tefo back for seed!"), kSeedReserve)
                                 : _("You have earned it. Choose what you like.").str(),
                      TextStyle{.size = 44});
-    shop.place<Picture>("", {kSheet.centre().x, 994}, "accounts/wares#counter");
+    shop.place<Picture>("", {kSheet.centre().x, 1004}, "accounts/wares#counter");
     return shop.place<StateButton>("ok_btn", kTill + Point{0, 92}, button::ok());
 }
 

@@ -65,7 +65,7 @@ void place_harvests(Node& screen, const Accounts& accounts) {
         place_card(screen, corner, kHalf);
         screen.place<Picture>("vegi_L" + number, corner + Point{6, 6}, crop_art(crop.vegeNo), 0.26);
         screen.place<Text>("crop" + number, corner + Point{82, 10}, Size{kHalf.w - 88, 70},
-                           number_text(crop.crop) + " kg", TextStyle{.size = 42, .min_size = 28});
+                           std::to_string(whole(crop.crop)) + " kg", TextStyle{.size = 42});
     }
 }
 

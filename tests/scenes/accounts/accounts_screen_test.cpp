@@ -87,7 +87,7 @@ TEST_P(AccountsScreen, TheRichestSeasonStaysBetweenTheLedgerAndTheMeters) {
                         {"use_vegetable", "2,3,2,3"},
                         {"money", "700"},
                         {"total_profit", "100,400,0"},
-                        {"crop_vegetable", "512.25,850"},
+                        {"crop_vegetable", "512,850"},
                         {"price_vegetable", "2.6,1.3"},
                         {"cost_vegetable", "90,35"}}),
                   start};
