@@ -163,6 +163,20 @@ TEST(HouseholdShop, SellsWhatCanBePaidAndTakesItBack) {
     EXPECT_EQ(coins_of(play).size(), 9);
 }
 
+TEST(HouseholdShop, ASeasonLeftHalfWayIsCountedOnlyOnce) {
+    Playtest play{p1_8_1, sold({{"wife_join", "0"}})};
+    reach_shop(play);
+    play.tap("main.use_panel.p1");
+    play.tap("main.use_panel.ok_btn");
+    play.tap("end_btn");
+    play.play_to(p0_0);
+
+    ASSERT_TRUE(play.off().continue_game(1));
+    play_accounts(play, {.spendthrift = true});
+    EXPECT_EQ(play.game().end_shop[0] + play.game().end_money[0], 190);
+    EXPECT_EQ(play.scene(), p0_5);
+}
+
 TEST(HouseholdShop, TheStoredHeartsOnlyGoDown) {
     // With no points the Youths' motivation is 3, which a season without purchases caps at 2.4.
     for (const auto& [before, after] : {std::pair{"4", 1}, {"0", 0}}) {
