@@ -59,8 +59,8 @@ private:
     const bool looking_back_ = opening_ && game().shuukai == 2;
     const Accounts accounts_ = work_out_accounts(game(), data());
 
-    static constexpr Point kLeftMark{130, 1250};
-    static constexpr Point kRightMark{350, 1250};
+    static constexpr Point kLeftMark{100, 1250};
+    static constexpr Point kRightMark{290, 1250};
     static constexpr double kFigureScale = 0.88;
 
     // The farmer and the officer of the opening, the farmer of the close, and the couple of the second half.
