@@ -34,8 +34,9 @@ std::string_view foliage_of(int vegeNo) {
 
 GrowingField::GrowingField(const Place& place, int vegeNo)
     : Node{place}, back_{this->place("vegi_back", {0, kStart})}, front_{this->place("vegi_front", {0, kStart})} {
+    back_.place<Picture>("", {0, 24}, foliage_of(vegeNo));
     for (const double side : {-1, 1}) {
-        back_.place<Picture>("", {side * 115, 0}, foliage_of(vegeNo)).scale_x = side;
+        back_.place<Picture>("", {side * 140, 0}, foliage_of(vegeNo)).scale_x = side;
         Node& basket = front_.place("", {side * 118, 0});
         basket.place<Picture>("", {0, -12}, crop_art(vegeNo), 0.74).centred();
         basket.place<Picture>("", {}, "production/harvest#basket");

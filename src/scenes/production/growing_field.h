@@ -4,8 +4,8 @@
 
 namespace tefo {
 
-/// One crop's corner of the harvest event: plants and full baskets that rise out of the soil, and a medal for the
-/// quality. Its position is the middle of the field at the top of the stage.
+/// One crop's corner of the harvest event: plants and full baskets that rise out of the soil.
+/// Its position is the middle of the field at the top of the stage.
 class GrowingField final : public Node {
 public:
     GrowingField(const Place& place, int vegeNo);
@@ -18,7 +18,7 @@ private:
     Node& front_;
 };
 
-/// A rosette with one star for each grade of quality, over the crop's name. It pops up after `delay`.
+/// A rosette with a crop's quality, as a figure and as stars. It pops up after `delay`.
 class Medal final : public Node {
 public:
     Medal(const Place& place, int quality, Duration delay);

@@ -45,7 +45,7 @@ HarvestIntro::HarvestIntro(const Place& where) : Scene{where, kHomestead} {
 
 void HarvestIntro::script_board() {
     kanban.slides = true;
-    kanban.place<Panel>("", kBoard.corner(), kBoard.size());
+    kanban.place<Panel>("", kBoard.corner(), kBoard.size()).covers = true;
     obj_name =
         &kanban.place<Text>("obj_name", {kBoard.x + 30, 916}, Size{kBoard.w - 60, 136}, "", TextStyle{.size = 48});
     Node& under_p = kanban.place("under_p", {kBoard.centre().x, 286});

@@ -19,7 +19,7 @@ struct OperationLook {
 
 OperationLook look_of(Operation operation) {
     const std::array<OperationLook, 5> looks{{{"d_btn", "dig", _("Dig")},
-                                              {"s_btn", "set", _("Plant")},
+                                              {"s_btn", "set", C_("button", "Plant")},
                                               {"space_btn", "space", _("Measure")},
                                               {"f_btn", "fill", _("Cover")},
                                               {"p_btn", "pull", _("Pull")}}};

@@ -11,7 +11,7 @@
 namespace tefo {
 namespace {
 
-constexpr Rect kBoard{330, 190, 1220, 640};
+constexpr Rect kBoard{300, 186, 1260, 654};
 constexpr TextStyle kHeading{.size = 62, .color = palette::kDeepLeaf, .weight = Weight::heavy};
 
 Words planting_advice(int vegeNo) {
@@ -65,7 +65,7 @@ StartExplanation::StartExplanation(const Place& place, int vegeNo) : Node{place}
 }
 
 ExplanationPanel::ExplanationPanel(const Place& place, PlantingFigures figures) : Widget{place} {
-    constexpr Rect kSheet{330, 430, 1190, 390};
+    constexpr Rect kSheet{300, 416, 1220, 424};
     Panel& sheet = this->place<Panel>("", kSheet.corner(), kSheet.size());
     Node& order = sheet.place("");
     Node& scoring = sheet.place("");
@@ -75,8 +75,8 @@ ExplanationPanel::ExplanationPanel(const Place& place, PlantingFigures figures) 
             go_to(page);
         };
     };
-    picture_order(order, figures, {kSheet.w / 2, 160});
-    order.place<Text>("menu_ex", {50, 250}, Size{kSheet.w - 100, 130}, order_in_words(figures.method),
+    picture_order(order, figures, {kSheet.w / 2, 170});
+    order.place<Text>("menu_ex", {50, 274}, Size{kSheet.w - 100, 130}, order_in_words(figures.method),
                       TextStyle{.size = 44});
     order.place<PushButton>("male_next1_btn", {kSheet.w, kSheet.h / 2}, button::right(), turn_to("a3"));
     scoring.place<Text>("text", {90, 60}, Size{kSheet.w - 180, 300},

@@ -43,6 +43,7 @@ void PlantingGame::place_parts(PlantingFigures figures) {
     hatake = &place("hatake").place<PlantingField>("hatake", {}, vegeNo, figures);
     btn_all = &place<OperationBar>("btn_all", {940, 966}, figures);
     hatake->on_demo_step = [this](Operation operation) { btn_all->demonstrate(operation); };
+    title.bring_to_front();
     boards = &place("");
     place<TypePlate>("type_name", TypePlate::kCorner);
     place<OwnedInputs>("own_icon", OwnedInputs::kCorner);
@@ -76,12 +77,12 @@ void PlantingGame::show_notice(const Words& words) {
 void PlantingGame::script_explanation(PlantingFigures figures) {
     StateButton& demo_btn = place<StateButton>("demo_btn", button::kNextCorner, ButtonLook{_("WATCH")});
     StateButton& start_btn = place<StateButton>("start_btn", button::kNextCorner, ButtonLook{_("START")});
-    at(1).aplay(3);
+    at(1).aplay(3).hide(*btn_all);
     at(4).run([this] { show_board<StartExplanation>("ex1", vegeNo); });
     at(5).aplay(10).sound("p60").offer(demo_btn, "p1", "in2");
     at(7).astop();
 
-    at(9, "in2").aplay(10).pose(*cast_all, "pose7").run([this, figures] {
+    at(9, "in2").aplay(10).show(*btn_all).pose(*cast_all, "pose7").run([this, figures] {
         show_board<ExplanationPanel>("ex_panel", figures);
     });
     at(10).send(demo_btn, "off").offer(start_btn, [this, &start_btn] {

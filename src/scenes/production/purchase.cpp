@@ -64,7 +64,8 @@ Purchase::Purchase(const Place& where)
       next_btn{place<StateButton>("next_btn", button::kNextCorner, button::next())},
       help_btn{place<HelpButton>("help_btn", HelpButton::kCorner, place_help(*this))},
       ex{place("ex")},
-      alert1{place<Panel>("alert1", {300, 170}, Size{1000, 280})} {
+      alert1{
+          place<Box>("alert1", {300, 230}, Size{1000, 240}, BoxStyle{palette::kDeepTomato, 36, palette::kCream, 8})} {
     // Before the owned inputs are placed, or they would show what an unfinished visit left.
     init_data();
     own_icon = &place<OwnedInputs>("own_icon", OwnedInputs::kCorner);
@@ -78,15 +79,16 @@ Purchase::Purchase(const Place& where)
 }
 
 void Purchase::furnish_counter() {
+    cart_list.visible = false;
     counter.covers = true;
     counter.hit_area = Rect{0, kCounterTop, kStage.w, kStage.h - kCounterTop};
     place<Figure>("cast_all", {116, 1290}, cast::kFarmer, Facing::right, 0.85).has_shadow = false;
     place_note(*this, "last_com", {230, kReceipt.y, 570, kReceipt.h}, _("Buy seed for both crops, then press NEXT."),
                42);
     under_com.visible = is_quality_seed(vege_dt[1].item);
-    alert1.place<Text>("text", {50, 56}, Size{900, 200},
+    alert1.place<Text>("text", {50, 20}, Size{900, 200},
                        _("Buy your seed first! This would leave too little money for it."),
-                       TextStyle{.size = 54, .color = palette::kDeepTomato});
+                       TextStyle{.size = 54, .color = palette::kCream});
     alert1.set_layer(layer::kComment);
     alert1.visible = false;
 }
@@ -94,7 +96,8 @@ void Purchase::furnish_counter() {
 void Purchase::furnish_campaign() {
     constexpr Size kSheet{1240, 600};
     ex.set_layer(layer::kComment);
-    Panel& sheet = ex.place<Panel>("", {182, 200}, kSheet);
+    ex.place<Box>("", {}, kStage.size(), BoxStyle{palette::kInk.faded(0.45)});
+    Panel& sheet = ex.place<Panel>("", {340, 220}, kSheet);
     sheet.place<Picture>("", {150, 300}, seed_art(game().use_vegetable[0])).rotation = -8;
     sheet.place<Picture>("", {kSheet.w - 150, 300}, seed_art(game().use_vegetable[1])).rotation = 8;
     sheet.place<Text>("title", {60, 56}, Size{kSheet.w - 120, 100}, _("Planting season is here!"),
@@ -259,6 +262,7 @@ void Purchase::move_to_cart(ShopPanel& panel, const Bought& item, CartLines& lin
 void Purchase::put_cart(const CartLines& lines) {
     constexpr Size kLine{kReceipt.w / 2, kReceipt.h};
     cart_list.remove_children();
+    cart_list.visible = !lines.empty();
     for (int j = 1; j <= std::min<int>(std::ssize(lines), 2); ++j) {
         const Bought& item = lines[j - 1];
         Node& line = cart_list.place("", {kLine.w * (j - 1), 0});
