@@ -87,6 +87,7 @@ void Stage::destroy_later(std::unique_ptr<Node> node) {
 void Stage::press() {
     if (pointer_down_) return;
     pointer_down_ = true;
+    pressed_at_ = pointer_;
     ++presses_;
     Node* target = target_at(pointer_);
     if (target == nullptr) return;

@@ -41,6 +41,8 @@ public:
     Node* pressed() const { return pressed_.get(); }
     /// Where the pointer last was.
     Point pointer() const { return pointer_; }
+    /// Where the last press began.
+    Point pressed_at() const { return pressed_at_; }
     /// How many presses there have been.
     std::uint64_t presses() const { return presses_; }
 
@@ -60,6 +62,7 @@ private:
     Weak<Node> hovered_;
     Weak<Node> pressed_;
     Point pointer_;
+    Point pressed_at_;
     bool pointer_present_ = false;
     bool pointer_down_ = false;
     std::uint64_t presses_ = 0;

@@ -98,6 +98,14 @@ ButtonLook right() {
     return {.size = kRound, .glyph = "ui/kit#glyph-arrow"};
 }
 
+ButtonLook up() {
+    return {.size = kRound, .glyph = "ui/kit#glyph-arrow", .turned = -90};
+}
+
+ButtonLook down() {
+    return {.size = kRound, .glyph = "ui/kit#glyph-arrow", .turned = 90};
+}
+
 }  // namespace button
 
 PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicked)
@@ -115,6 +123,7 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
         Picture& glyph =
             legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph, scale);
         glyph.tinted(ink).scale_x *= look.mirrored ? -1 : 1;
+        glyph.rotation = look.turned;
         words.w -= room;
         if (look.glyph_first) words.x += room;
     }

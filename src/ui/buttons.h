@@ -35,6 +35,8 @@ struct ButtonLook {
     bool glyph_first = false;
     /// The glyph is mirrored, as the arrow of a button that leads back.
     bool mirrored = false;
+    /// Degrees that the glyph is turned, clockwise.
+    double turned = 0;
 };
 
 /// The looks that many screens share.
@@ -47,6 +49,8 @@ ButtonLook no();
 ButtonLook close();
 ButtonLook left();
 ButtonLook right();
+ButtonLook up();
+ButtonLook down();
 
 /// Where NEXT stands.
 inline constexpr Point kNextCorner{1750, 992};

@@ -17,6 +17,32 @@ std::string page_label(std::size_t number) {
     return number == 0 ? "on" : fmt::format("on{}", number);
 }
 
+Node& place_page(Node& sheet, const Words& title) {
+    sheet.place<Text>("title", {110, 56}, Size{kSheet.w - 220, 100}, title,
+                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    return sheet.place("ex", kPageCorner);
+}
+
+void place_steps(Node& page, const std::vector<HelpBoard::Step>& steps) {
+    constexpr double kGap = 24;
+    constexpr double kTileHeight = 340;
+    constexpr Size kBadge{72, 72};
+    const double width = (HelpBoard::kPage.w + kGap) / static_cast<double>(steps.size()) - kGap;
+    int number = 0;
+    for (const HelpBoard::Step& step : steps) {
+        Box& tile =
+            page.place<Box>("", {number * (width + kGap), 0}, Size{width, kTileHeight}, BoxStyle{palette::kPaper, 28});
+        Picture& picture = tile.place<Picture>("", {width / 2, kTileHeight / 2}, step.art).centred();
+        const Rect drawn = picture.own_bounds();
+        if (!drawn.empty())
+            picture.set({.scale = std::min((width - 2 * kGap) / drawn.w, (kTileHeight - 2 * kGap) / drawn.h)});
+        tile.place<Box>("", {-10, -14}, kBadge, BoxStyle{palette::kDeepLake, kBadge.w / 2})
+            .place<Text>("number", {}, kBadge, std::to_string(++number), TextStyle{.color = palette::kCream});
+        tile.place<Text>("words", {0, kTileHeight + kGap}, Size{width, HelpBoard::kPage.h - kTileHeight - kGap}, step.words,
+                         TextStyle{.size = 42, .valign = VAlign::top});
+    }
+}
+
 }  // namespace
 
 HelpBoard::HelpBoard(const Place& place) : Widget{place}, sheet_{this->place("", kSheet.corner())} {
@@ -61,36 +87,16 @@ void HelpBoard::add_page(const Words& title, const std::vector<Step>& steps) {
     place_steps(add_page(title), steps);
 }
 
-Node& HelpBoard::place_page(Node& sheet, const Words& title) {
-    sheet.place<Text>("title", {110, 56}, Size{kSheet.w - 220, 100}, title,
-                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
-    return sheet.place("ex", kPageCorner);
-}
-
-void HelpBoard::place_steps(Node& page, const std::vector<Step>& steps) {
-    constexpr double kGap = 24;
-    constexpr double kTileHeight = 340;
-    constexpr Size kBadge{72, 72};
-    const double width = (kPage.w + kGap) / static_cast<double>(steps.size()) - kGap;
-    int number = 0;
-    for (const Step& step : steps) {
-        Box& tile =
-            page.place<Box>("", {number * (width + kGap), 0}, Size{width, kTileHeight}, BoxStyle{palette::kPaper, 28});
-        Picture& picture = tile.place<Picture>("", {width / 2, kTileHeight / 2}, step.art).centred();
-        const Rect drawn = picture.own_bounds();
-        if (!drawn.empty())
-            picture.set({.scale = std::min((width - 2 * kGap) / drawn.w, (kTileHeight - 2 * kGap) / drawn.h)});
-        tile.place<Box>("", {-10, -14}, kBadge, BoxStyle{palette::kDeepLake, kBadge.w / 2})
-            .place<Text>("number", {}, kBadge, std::to_string(++number), TextStyle{.color = palette::kCream});
-        tile.place<Text>("words", {0, kTileHeight + kGap}, Size{width, kPage.h - kTileHeight - kGap}, step.words,
-                         TextStyle{.size = 42, .valign = VAlign::top});
-    }
-}
-
 void HelpBoard::show_page(std::size_t number) {
     visible = true;
     off().click_to_continue.help_board = *this;
     for (Node* page : pages_) page->visible = page == pages_[number];
+}
+
+Explanation::Explanation(const Place& place, const Words& title, const std::vector<HelpBoard::Step>& steps) : Node{place} {
+    set_layer(layer::kControl);
+    this->place<Veil>("");
+    place_steps(place_page(this->place<Panel>("", kSheet.corner(), kSheet.size()), title), steps);
 }
 
 HelpButton::HelpButton(const Place& place, HelpBoard& board) : Widget{place} {

@@ -29,15 +29,19 @@ public:
     /// Adds a page of two to four numbered pictures side by side, each with its words below.
     void add_page(const Words& title, const std::vector<Step>& steps);
 
-    /// The same layouts, for a sheet of a scene's own that is as large as the board's.
-    static Node& place_page(Node& sheet, const Words& title);
-    static void place_steps(Node& page, const std::vector<Step>& steps);
-
 private:
     void show_page(std::size_t number);
 
     Node& sheet_;
     std::vector<Node*> pages_;
+};
+
+/// A page like the help board's that a scene shows before play begins. The scene places the button that ends it.
+class Explanation final : public Node {
+public:
+    static constexpr Point kButton{960, 990};
+
+    Explanation(const Place& place, const Words& title, const std::vector<HelpBoard::Step>& steps);
 };
 
 /// Opens a help board. Its scene offers it with "on" and withdraws it with "off"; it is "over" while the board is open.

@@ -7,7 +7,7 @@ namespace tefo {
 /// Somebody's head and shoulders in a square frame, whose top left is its position.
 class Portrait final : public Box {
 public:
-    /// `who` is as for a `Figure`, but always a file of `art/cast/`.
+    /// `who` is as for a `Figure`.
     Portrait(const Place& place, std::string_view who, double side);
 };
 

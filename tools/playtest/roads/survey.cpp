@@ -1,8 +1,29 @@
+#include <fmt/format.h>
+
 #include "playtest/roads.h"
 
 namespace tefo {
+namespace {
 
-void play_survey(Player& player, const Plan& /*plan*/) {
+void play_street(Player& player, const Plan& plan) {
+    // From left to right along the street.
+    const auto stalls = plan.cowpea_first ? std::array{kPotato, kKale, kPassionFruit, kCowpea} : std::array{kTomato, kPotato, kCabbage, kCarrot};
+    player.tap("main.ok_btn");
+    for (const int vegeNo : stalls) {
+        const std::string stall = fmt::format("main.shops.sel_shop_btn_{}", vegeNo);
+        for (player.wait(1000_ms); !player.offers(stall); player.wait(1000_ms)) player.tap("main.houkou_R");
+        player.tap(stall);
+        player.wait(7000_ms);
+        player.tap("main.line_cast.close_btn");
+    }
+    player.wait(1000_ms);
+    player.tap("main.next_btn");
+}
+
+}  // namespace
+
+void play_survey(Player& player, const Plan& plan) {
+    if (player.scene() == SceneLabel::p1_12_1) play_street(player, plan);
     player.play_out_scene();
 }
 

@@ -1,11 +1,9 @@
 #include "scenes/planning/plan/action_plan.h"
 
-#include <cmath>
-
 #include "core/rules/action_plan.h"
 #include "scenes/planning/plan/calendar.h"
 #include "scenes/planning/plan/crop_schedule.h"
-#include "stage/stage.h"
+#include "scenes/planning/tap_guard.h"
 #include "ui/comment_panel.h"
 #include "ui/crops.h"
 #include "ui/help.h"
@@ -17,8 +15,6 @@ namespace {
 constexpr int kPositions = 6;
 constexpr Point kUpperCalendar{24, 142};
 constexpr Point kLowerCalendar{24, 566};
-/// A press that ends further away than this was a drag.
-constexpr double kLongestTap = 50;
 
 std::string position_label(int position) {
     return "pos" + std::to_string(position);
@@ -52,15 +48,14 @@ class ActionPlan final : public Scene {
                                              _("You know how to grow both crops. Press NEXT to buy what you need."));
     HelpBoard& help_board = place<HelpBoard>("help_board");
     HelpButton& help_btn = place<HelpButton>("help_btn", HelpButton::kCorner, help_board);
-    Node& ex = place("ex");
-    double down_xp = 0;
+    Explanation& ex = place<Explanation>("ex", {}, _("The action plan"), explanation(off().setup.phone));
+    StateButton& panel_out_btn = place<StateButton>("panel_out_btn", Explanation::kButton, button::ok());
 
 public:
     explicit ActionPlan(const Place& where) : Scene{where, "valley"} {
         place_meter();
         place_legend();
         help_board.add_page(_("The action plan"), explanation(off().setup.phone));
-        StateButton& panel_out_btn = place_explanation();
         const bool trained = visits > check_ptr + 1;
         click_btn.beckons = !trained;
         next_btn.beckons = trained;
@@ -71,7 +66,7 @@ public:
         at(3).aplay(10).set(ex, {.alpha = 0, .visible = true}).slide(ex, {.alpha = 1});
         at(6).offer(panel_out_btn, "p16", "in2").sound("p56");
         at(8).astop();
-        at(10, "in2").aplay(10).hide(ex);
+        at(10, "in2").aplay(10).hide(ex).send(panel_out_btn, "off");
         at(11).send(help_btn, "on");
         at(12).aplay(10).offer(click_btn, "p42", "next_v0");
         if (visits > 0) at(12).offer(next_btn, "p42", "next_v1");
@@ -110,12 +105,10 @@ private:
 
     void arm(Pressable& area, int position) {
         area.visible = position >= 1 && position <= kPositions;
-        area.on_press = [this] { down_xp = stage().pointer().x; };
-        area.on_click = [this, position] {
-            if (std::abs(stage().pointer().x - down_xp) > kLongestTap) return;
+        on_tap(area, [this, position] {
             sound("p6");
             go_to(position_label(position));
-        };
+        });
     }
 
     /// Half of the calendars, with an arrow button to show that it can be pressed.
@@ -148,16 +141,6 @@ private:
             legend.place<Text>("task", {88, 14 + row * kRow}, Size{kLegend.w - 96, kRow}, look_of(task).name,
                                TextStyle{.size = 36, .align = Align::left});
         }
-    }
-
-    StateButton& place_explanation() {
-        ex.set_layer(layer::kControl);
-        ex.place<Veil>("");
-        Panel& sheet = ex.place<Panel>("", {200, 140}, Size{1520, 830});
-        HelpBoard::place_steps(HelpBoard::place_page(sheet, _("The action plan")), explanation(off().setup.phone));
-        StateButton& close = place<StateButton>("panel_out_btn", {960, 980}, button::ok());
-        at(10).send(close, "off");
-        return close;
     }
 };
 

@@ -4,7 +4,7 @@ namespace tefo {
 
 class SceneTable;
 
-/// The market survey, its report and the comparison graph.
+/// The market street, and the talks before and after it.
 void add_survey_scenes(SceneTable& table);
 
 }  // namespace tefo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tefo {
+
+class SceneTable;
+
+void add_market_street(SceneTable& table);
+
+}  // namespace tefo
