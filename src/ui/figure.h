@@ -48,6 +48,8 @@ public:
 
     bool is_nobody() const { return rig_ == nullptr; }
     bool is_on_stage() const { return !is_nobody() && !away_; }
+    /// In its own coordinates.
+    Rect own_head() const { return is_nobody() ? Rect{} : rig_->head(); }
     /// On the stage, where it will be once it has stopped walking.
     Rect head() const;
 

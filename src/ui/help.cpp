@@ -38,8 +38,8 @@ void place_steps(Node& page, const std::vector<HelpBoard::Step>& steps) {
             picture.set({.scale = std::min((width - 2 * kGap) / drawn.w, (kTileHeight - 2 * kGap) / drawn.h)});
         tile.place<Box>("", {-10, -14}, kBadge, BoxStyle{palette::kDeepLake, kBadge.w / 2})
             .place<Text>("number", {}, kBadge, std::to_string(++number), TextStyle{.color = palette::kCream});
-        tile.place<Text>("words", {0, kTileHeight + kGap}, Size{width, HelpBoard::kPage.h - kTileHeight - kGap}, step.words,
-                         TextStyle{.size = 42, .valign = VAlign::top});
+        tile.place<Text>("words", {0, kTileHeight + kGap}, Size{width, HelpBoard::kPage.h - kTileHeight - kGap},
+                         step.words, TextStyle{.size = 42, .valign = VAlign::top});
     }
 }
 
@@ -93,7 +93,8 @@ void HelpBoard::show_page(std::size_t number) {
     for (Node* page : pages_) page->visible = page == pages_[number];
 }
 
-Explanation::Explanation(const Place& place, const Words& title, const std::vector<HelpBoard::Step>& steps) : Node{place} {
+Explanation::Explanation(const Place& place, const Words& title, const std::vector<HelpBoard::Step>& steps)
+    : Node{place} {
     set_layer(layer::kControl);
     this->place<Veil>("");
     place_steps(place_page(this->place<Panel>("", kSheet.corner(), kSheet.size()), title), steps);

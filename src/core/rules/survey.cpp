@@ -32,14 +32,18 @@ std::vector<StallLine> stall_talk(const GameData& data, const QuizAnswers& quiz_
     }
     std::vector<StallLine> lines;
     for (int line = 0; line < std::ssize(kTopicOfLine); ++line) {
-        if (was_picked(quiz_ans[kTopics], kTopicOfLine.at(line))) lines.push_back({line + 1, data.crop(vegeNo).line.at(line)});
+        if (was_picked(quiz_ans[kTopics], kTopicOfLine.at(line)))
+            lines.push_back({line + 1, data.crop(vegeNo).line.at(line)});
     }
     return lines;
 }
 
 SurveyPoints survey_points(const GameState& game) {
-    const auto best_stalls = std::ranges::count_if(game.shop_vegetable, [](int vegeNo) { return vegeNo == kPotato || vegeNo == kCabbage; });
-    const double motivation = game.quiz_ans[kAim] == kAimLocal ? right_picks(game.quiz_ans[kTopics]) + 0.5 * static_cast<double>(best_stalls) : 0;
+    const auto best_stalls =
+        std::ranges::count_if(game.shop_vegetable, [](int vegeNo) { return vegeNo == kPotato || vegeNo == kCabbage; });
+    const double motivation = game.quiz_ans[kAim] == kAimLocal
+                                  ? right_picks(game.quiz_ans[kTopics]) + 0.5 * static_cast<double>(best_stalls)
+                                  : 0;
     return {motivation, 2 + motivation / 2};
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/game_state.h"
 
 namespace tefo {
 

@@ -46,7 +46,8 @@ TEST(Survey, TheQuizDecidesWhatIsHeardWhatItEarnsAndWhatIsSaidAfter) {
         SCOPED_TRACE(expected.quiz_ans);
         Playtest play{SceneLabel::p1_12_1, {{"quiz_ans", expected.quiz_ans}, {"shuukai", "2"}}};
         std::vector<int> numbers;
-        for (const StallLine& line : stall_talk(play.off().core.data, play.game().quiz_ans, kTomato)) numbers.push_back(line.number);
+        for (const StallLine& line : stall_talk(play.off().core.data, play.game().quiz_ans, kTomato))
+            numbers.push_back(line.number);
         EXPECT_EQ(numbers, expected.lines_at_tomato);
 
         play_scene(play, {});
@@ -99,7 +100,8 @@ TEST(Survey, TheRoadToThePlanIsPlayedWithGoodAndBadAnswersInEveryLanguage) {
     for (const char* language : kLanguageWords) {
         for (const char* quiz_ans : {"3,12300,12300,1,1,3", "3,10045,345,1,2,1", "3,12300,12300,2,1,3"}) {
             const bool alone = number % 3 == 1;
-            Playtest play{SceneLabel::p1_12_0, {{"quiz_ans", quiz_ans}, {"wife_join", alone ? "0" : "1"}},
+            Playtest play{SceneLabel::p1_12_0,
+                          {{"quiz_ans", quiz_ans}, {"wife_join", alone ? "0" : "1"}},
                           {.language = language, .phone = number++ % 2 == 1}};
             while (play.scene() < SceneLabel::p1_14_0) play_scene(play, {});
             EXPECT_EQ(play.scene(), SceneLabel::p1_14_0);

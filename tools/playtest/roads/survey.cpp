@@ -7,7 +7,8 @@ namespace {
 
 void play_street(Player& player, const Plan& plan) {
     // From left to right along the street.
-    const auto stalls = plan.cowpea_first ? std::array{kPotato, kKale, kPassionFruit, kCowpea} : std::array{kTomato, kPotato, kCabbage, kCarrot};
+    const auto stalls = plan.cowpea_first ? std::array{kPotato, kKale, kPassionFruit, kCowpea}
+                                          : std::array{kTomato, kPotato, kCabbage, kCarrot};
     player.tap("main.ok_btn");
     for (const int vegeNo : stalls) {
         const std::string stall = fmt::format("main.shops.sel_shop_btn_{}", vegeNo);

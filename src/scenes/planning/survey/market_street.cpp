@@ -20,13 +20,14 @@ constexpr int kPositions = 4;
 constexpr double kColumnWidth = 470;
 constexpr Duration kHurryInterval = 30'000_ms;
 /// The crops of the far row and then of the near one, from the left.
-constexpr std::array<int, kCropCount> shop_dt{kTomato, kBulbOnion, kCabbage, kFrenchBean, kCoffee,
-                                              kPotato, kKale, kPassionFruit, kCarrot, kCowpea};
+constexpr std::array<int, kCropCount> shop_dt{kTomato, kBulbOnion, kCabbage,      kFrenchBean, kCoffee,
+                                              kPotato, kKale,      kPassionFruit, kCarrot,     kCowpea};
 
 std::vector<HelpBoard::Step> explanation() {
-    return {{"planning/survey-steps#choose", _("Send each of the four to one stall. Choose crops that may pay well.")},
-            {"planning/survey-steps#listen", _("Read the trader's answers: the price, the best month and the quality.")},
-            {"planning/survey-steps#notes", _("At home, your notes will help you to choose two crops.")}};
+    return {
+        {"planning/survey-steps#choose", _("Send each of the four to one stall. Choose crops that may pay well.")},
+        {"planning/survey-steps#listen", _("Read the trader's answers: the price, the best month and the quality.")},
+        {"planning/survey-steps#notes", _("At home, your notes will help you to choose two crops.")}};
 }
 
 /// Ten stalls in two rows. The four members of the family go to one each, in turn, and hear about its crop.
@@ -55,10 +56,11 @@ public:
         place_meter();
         place_stalls();
         help_board.add_page(_("The market survey"), explanation());
-        help_board.add_page(_("In the street"),
-                            {{"planning/survey-steps#scroll", _("There are ten stalls. The arrows take you along the street.")},
-                             {"planning/survey-steps#prices", _("More coins mean a higher price. But ask who buys, and when!")},
-                             {"planning/survey-steps#closed", _("There is time for only one export stall. The others then close.")}});
+        help_board.add_page(
+            _("In the street"),
+            {{"planning/survey-steps#scroll", _("There are ten stalls. The arrows take you along the street.")},
+             {"planning/survey-steps#prices", _("More coins mean a higher price. But ask who buys, and when!")},
+             {"planning/survey-steps#closed", _("There is time for only one export stall. The others then close.")}});
         on_tap(houkou_L, [this] { scroll_to(position_ - 1); });
         on_tap(houkou_R, [this] { scroll_to(position_ + 1); });
 
@@ -71,7 +73,9 @@ public:
         at(19).astop();
         for (int position = 1; position <= kPositions; ++position) {
             const int frame = 14 + 7 * position;
-            at(frame, fmt::format("pos{}", position)).aplay(10).sound("p6").run([this, position] { arrive_at(position); });
+            at(frame, fmt::format("pos{}", position)).aplay(10).sound("p6").run([this, position] {
+                arrive_at(position);
+            });
             at(frame).slide(shops, {.x = -kColumnWidth * (position - 1)}, {Easing::SHOW_DURATION.ticks / 2});
             at(frame + 5).astop();
         }

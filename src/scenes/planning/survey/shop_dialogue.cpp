@@ -45,7 +45,8 @@ ShopDialogue::ShopDialogue(const Place& place, int vegeNo, int member, Action on
     line_in->covers = true;
     double top = kFirstLineTop;
     for (const StallLine& line : stall_talk(data(), game().quiz_ans, vegeNo)) {
-        const std::string speaker = line.number % 2 == 1 ? std::string{family_member(member, game())} : stallholder_of(vegeNo);
+        const std::string speaker =
+            line.number % 2 == 1 ? std::string{family_member(member, game())} : stallholder_of(vegeNo);
         const double height = place_line(line, top, trader, speaker);
         line_scr.push_back(top - kFirstLineTop);
         top += height + kBetweenLines;
@@ -79,7 +80,8 @@ void ShopDialogue::place_header(int vegeNo) {
     header.place<Text>("price_txt", {kPriceLeft, 12}, Size{494, 66}, price_words(market_price_level(price)),
                        TextStyle{.size = 46, .color = palette::kDeepLeaf});
     for (int box = 1; box <= kPriceBoxes; ++box) {
-        const BoxStyle look = box <= price ? BoxStyle{palette::kMaize, 10, palette::kSoil, 4} : BoxStyle{palette::kPaper, 10};
+        const BoxStyle look =
+            box <= price ? BoxStyle{palette::kMaize, 10, palette::kSoil, 4} : BoxStyle{palette::kPaper, 10};
         header.place<Box>(fmt::format("price_box{}", box), {kPriceLeft + (box - 1) * (kBox.w + 6), 86}, kBox, look);
     }
 }
@@ -93,8 +95,10 @@ double ShopDialogue::place_line(const StallLine& line, double top, Figure& trade
     Node& bubble = row.place("", {asks ? kColumn.w - kBubbleWidth - 30 : 30, 0});
     bubble.place<Box>("fuki_kuchi", {asks ? 4 : kBubbleWidth - 4, 36}, Size{40, 40}, BoxStyle{color, 6}).rotation = 45;
     Box& box = bubble.place<Box>("box", {}, Size{kBubbleWidth, 0}, BoxStyle{color, 40});
-    const TextStyle style{.size = core().language_mode == Language::en ? 60.0 : 54.0, .align = Align::left, .valign = VAlign::top};
-    Text& textbox = bubble.place<Text>("textbox", {kPadding, kPadding}, Size{kBubbleWidth - 2 * kPadding, kColumn.h}, line.text, style);
+    const TextStyle style{
+        .size = core().language_mode == Language::en ? 60.0 : 54.0, .align = Align::left, .valign = VAlign::top};
+    Text& textbox = bubble.place<Text>("textbox", {kPadding, kPadding}, Size{kBubbleWidth - 2 * kPadding, kColumn.h},
+                                       line.text, style);
     box.height = textbox.block().extent().h + 2 * kPadding;
 
     row.visible = bubble.visible = false;

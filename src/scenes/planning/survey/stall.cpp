@@ -20,9 +20,11 @@ Figure& place_booth(Node& face, int vegeNo) {
     face.place<Picture>("", {}, "planning/stalls#back");
     Node& behind_counter = face.place("");
     behind_counter.mask = Rect{kOutline.x, kOutline.y, kOutline.w, 330};
-    Figure& trader = behind_counter.place<Figure>(fmt::format("tenin{}", vegeNo), {0, 42}, stallholder_of(vegeNo), Facing::left, 0.58);
+    Figure& trader = behind_counter.place<Figure>(fmt::format("tenin{}", vegeNo), {0, 42}, stallholder_of(vegeNo),
+                                                  Facing::left, 0.58);
     face.place<Picture>("", {}, fmt::format("planning/stalls#v{}", vegeNo));
-    face.place<Text>("name", kNameBoard.corner(), kNameBoard.size(), crop_name(vegeNo), TextStyle{.weight = Weight::heavy});
+    face.place<Text>("name", kNameBoard.corner(), kNameBoard.size(), crop_name(vegeNo),
+                     TextStyle{.weight = Weight::heavy});
     return trader;
 }
 
@@ -59,7 +61,8 @@ Stall::Stall(const Place& place, int vegeNo, double price)
 void Stall::receive(int member, std::string_view who) {
     constexpr double kBesideCounter = -170;
     visitor_ = member;
-    Figure& visitor = place<Figure>(fmt::format("sel_man_{}", vegeNo_), {kBesideCounter - 150, 26}, who, Facing::right, 0.54);
+    Figure& visitor =
+        place<Figure>(fmt::format("sel_man_{}", vegeNo_), {kBesideCounter - 150, 26}, who, Facing::right, 0.54);
     visitor.walk_to(kBesideCounter, 700_ms);
     visitor.pose("pose5");
     tenin_.face("f8");
@@ -70,7 +73,8 @@ void Stall::close() {
     closed_.visible = true;
     sekasi_.set({.alpha = 0});
     Picture& shutter = closed_.place<Picture>("", {0, -kOpening.h}, "planning/stalls#shutter");
-    shutter.place<Text>("sign", kClosedSign.corner(), kClosedSign.size(), _("Closed"), TextStyle{.color = palette::kCream});
+    shutter.place<Text>("sign", kClosedSign.corner(), kClosedSign.size(), _("Closed"),
+                        TextStyle{.color = palette::kCream});
     shutter.tween({.y = 0}, Easing::HIDE_DURATION);
 }
 

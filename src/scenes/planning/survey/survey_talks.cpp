@@ -37,12 +37,19 @@ class SurveyLeadIn final : public AtTheMarket {
 
 public:
     explicit SurveyLeadIn(const Place& where) : AtTheMarket{where, 220, 280, 4} {
-        at(1).aplay(30).pose(man, "pose4").pose(man2, "pose4").pose(man1g, "pose7").pose(man2g, "pose7").face(man3, "f2");
+        at(1)
+            .aplay(30)
+            .pose(man, "pose4")
+            .pose(man2, "pose4")
+            .pose(man1g, "pose7")
+            .pose(man2g, "pose7")
+            .face(man3, "f2");
         all_talk(1);
         at(3).aplay(3);
         at(5).face(man2, "f2").face(man2g, "f2");
         at(6).aplay(10).face(man, "f2").face(man1g, "f2");
-        at(7).aplay(30).say(man3, "pose1in", "f2", _("Today we buy nothing. Each of you picks one stall and asks questions."));
+        at(7).aplay(30).say(man3, "pose1in", "f2",
+                            _("Today we buy nothing. Each of you picks one stall and asks questions."));
         all_talk(11);
         at(12).aplay(3).music("taiki");
         at(23).run([this] { cut_to(SceneLabel::p1_12_1); });
