@@ -4,7 +4,7 @@ namespace tefo {
 
 class SceneTable;
 
-/// The business meeting and the joint training, with the talks around them.
+/// The business meeting, with the talks before and after it.
 void add_meeting_scenes(SceneTable& table);
 
 }  // namespace tefo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tefo {
+
+class SceneTable;
+
+void add_business_meeting(SceneTable& table);
+
+}  // namespace tefo

@@ -1,0 +1,99 @@
+#include "core/rules/meeting.h"
+
+#include <fmt/format.h>
+
+#include "support/playtest.h"
+
+namespace tefo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Roulette, AlwaysEndsOnAResultSet) {
+    Roulette roulette{{{1, 2, 3}, {4, 5, 6}}, {{7, 1, 5}, {3, 6, 2}}};
+    const std::vector<std::pair<PartnerSet, PartnerSet>> shown_and_result{
+        {{7, 1, 5}, {1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}}, {{3, 6, 2}, {4, 5, 6}}, {{4, 5, 6}, {4, 5, 6}}, {{7, 1, 5}, {1, 2, 3}}};
+    for (const auto& [shown, result] : shown_and_result) {
+        EXPECT_EQ(roulette.change(), shown);
+        EXPECT_EQ(roulette.result(), result);
+    }
+}
+
+TEST(BusinessMeeting, StopKeepsTheManagementPointAndRunningOutLosesIt) {
+    for (const bool stops : {true, false}) {
+        Playtest play{SceneLabel::p1_9_1};
+        play.tap("main.panel_out_btn");
+        play.tap("main.start_btn");
+        const Point stop = play.await("main.stop_btn").at;
+        if (!stops) play.wait(9400_ms);
+        play.tap(stop);
+        play.tap(stop);
+        EXPECT_EQ(play.game().management1[2], stops ? 1 : 0);
+        EXPECT_EQ(play.text("main.watch"), stops ? "10" : "0");
+        EXPECT_EQ(std::ranges::count(play.game().business_meeting, 1), 3);
+    }
+}
+
+TEST(BusinessMeeting, OnlyTheThreeDrawnCanBeVisitedAndEachCountsOnce) {
+    Playtest play{SceneLabel::p1_9_1};
+    for (const char* button : {"main.panel_out_btn", "main.card3", "main.start_btn", "main.stop_btn"}) play.tap(button);
+    ASSERT_THAT(play.game().business_meeting, ElementsAre(1, 1, 0, 0, 0, 1, 0));
+    for (const char* card : {"main.card1", "main.card1", "main.card2", "main.card6"}) {
+        EXPECT_FALSE(play.offers("main.next_btn"));
+        EXPECT_EQ(play.game().cultivation1[2], 0);
+        play.tap(card);
+        play.tap("main.panel.off_btn1");
+    }
+    EXPECT_FALSE(play.offers("main.card3"));
+    EXPECT_EQ(play.game().cultivation1[2], 1);
+    EXPECT_EQ(play.game().forum_click, 1);
+    play.tap("main.next_btn");
+    play.play_to(SceneLabel::p1_9_4);
+    play.play_to(SceneLabel::p1_10_0);
+}
+
+TEST(BusinessMeeting, InCoinModeEachVisitIsPaidOnceAndAPoorFarmerCanStillGoOn) {
+    for (const auto& [money, visits] : {std::pair{0, 0}, {3, 1}, {7, 3}}) {
+        Playtest play{SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"money", std::to_string(money)}}};
+        for (int visit = 0; visit < visits; ++visit) {
+            EXPECT_FALSE(play.offers("main.next_btn"));
+            for (int look = 0; look < 2; ++look) {
+                play.tap(std::array{"main.card1", "main.card2", "main.card5"}.at(visit));
+                play.tap("main.panel.off_btn1");
+            }
+        }
+        play.tap("main.card7");
+        EXPECT_NE(play.text("main.attention"), "");
+        EXPECT_EQ(play.game().money, money - 2 * visits);
+        EXPECT_EQ(std::ranges::count(play.game().business_meeting, 1), visits);
+        play.tap("main.next_btn");
+        play.play_to(SceneLabel::p1_10_0);
+    }
+}
+
+TEST(BusinessMeeting, EveryPageFitsAndSixRightAnswersSkipTheQuiz) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"quiz_ans", "3,12300,12300,1,1,3"}}, {.language = language}};
+        for (const char* button : {"main.help_btn", "main.help_board.close_btn", "main.card3", "main.panel.panel.next_btn",
+                                   "main.panel.panel.next_btn", "main.panel.off_btn2"}) {
+            play.tap(button);
+        }
+        play_scene(play, {});
+        EXPECT_EQ(play.scene(), SceneLabel::p1_10_1);
+        EXPECT_EQ(play.game().root_check2[3], 2);
+    }
+}
+
+TEST(MeetingTalks, EachRouteLeadsOnInEveryLanguage) {
+    using enum SceneLabel;
+    for (const char* language : kLanguageWords) {
+        for (const auto& [from, to] : {std::pair{p1_9_0, p1_10_0}, {p1_9_0n, p1_13_0n}, {p1_9_0c, p1_17_0c}}) {
+            Playtest play{from, {}, {.language = language}};
+            while (play.scene() <= p1_9_4) play_scene(play, {});
+            EXPECT_EQ(play.scene(), to);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tefo
