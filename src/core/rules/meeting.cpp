@@ -20,7 +20,8 @@ bool may_leave_meeting(const GameState& game, int partners_visited) {
 }
 
 Roulette::Roulette(const std::vector<PartnerSet>& results, const std::vector<PartnerSet>& passing) {
-    for (std::size_t i = 0; i < results.size(); ++i) mk_dt_pattern.insert(mk_dt_pattern.end(), {passing.at(i), results[i]});
+    for (std::size_t i = 0; i < results.size(); ++i)
+        mk_dt_pattern.insert(mk_dt_pattern.end(), {passing.at(i), results[i]});
 }
 
 const PartnerSet& Roulette::change() {

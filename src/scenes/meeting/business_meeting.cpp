@@ -24,7 +24,8 @@ constexpr Point kStartAndStop{1756, 730};
 constexpr auto kComment = CommentPanel::Variant::late_and_silent;
 
 std::vector<HelpBoard::Step> explanation(bool coin_mode) {
-    const HelpBoard::Step visit{"planning/survey-steps#listen", _("Press a partner's card to visit, and read all three pages.")};
+    const HelpBoard::Step visit{"planning/survey-steps#listen",
+                                _("Press a partner's card to visit, and read all three pages.")};
     if (coin_mode) return {{"ui/kit#coin", _("Each new partner costs 2 tefo. Meet at least three if you can.")}, visit};
     return {{"meeting/trades#watch", _("Press START, then STOP within ten seconds.")},
             {"meeting/trades#three", _("The three cards left face up are the partners you meet.")},
@@ -42,9 +43,11 @@ class BusinessMeeting final : public Scene {
     Picture& hari = watch.place<Picture>("hari", {}, "meeting/trades#hand");
     Figure& man0 = place<Figure>("man0", {150, 1040}, "host").in_the_wings();
     StateButton& start_btn = place<StateButton>("start_btn", kStartAndStop, ButtonLook{_("START")});
-    StateButton& stop_btn = place<StateButton>("stop_btn", kStartAndStop, ButtonLook{.caption = _("STOP"), .tone = Tone::no});
+    StateButton& stop_btn =
+        place<StateButton>("stop_btn", kStartAndStop, ButtonLook{.caption = _("STOP"), .tone = Tone::no});
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
-    CommentPanel& com1 = place<CommentPanel>("com1", {}, kComment, _("You can visit once the cards are drawn. Press START when you are ready."));
+    CommentPanel& com1 = place<CommentPanel>(
+        "com1", {}, kComment, _("You can visit once the cards are drawn. Press START when you are ready."));
     CommentPanel& com2 = place<CommentPanel>("com2", {}, kComment, _("Press NEXT when you have finished your visits."));
     MoneyMeter& motiv_k = place<MoneyMeter>("motiv_k", MotivationMeter::kCorner);
     Node& cover_stake = place_sign("cover_stake", 290, palette::kDeepLake, _("Each new partner costs 2 tefo."));
@@ -111,7 +114,12 @@ private:
     }
 
     void script_roulette() {
-        at(53, "ex_out").aplay(3).hide(ex_panel).send(panel_out_btn, "off").send(help_btn, "on").offer(start_btn, "p4", "game");
+        at(53, "ex_out")
+            .aplay(3)
+            .hide(ex_panel)
+            .send(panel_out_btn, "off")
+            .send(help_btn, "on")
+            .offer(start_btn, "p4", "game");
         at(58).run([this] { on_card_click([this](int number) { sel_meet(number); }); });
         at(62).astop();
         at(64, "game").aplay(3).music("p3").send(com1, "off").run([this] { meeting_start(); });
@@ -130,7 +138,8 @@ private:
     Node& place_sign(std::string_view name, double top, Color color, const Words& words) {
         constexpr Size kSign{300, 260};
         Box& sign = place<Box>(name, {1604, top}, kSign, BoxStyle{color, 32, palette::kCream, 6});
-        sign.place<Text>("words", {16, 12}, Size{kSign.w - 32, kSign.h - 24}, words, TextStyle{.size = 42, .color = palette::kCream});
+        sign.place<Text>("words", {16, 12}, Size{kSign.w - 32, kSign.h - 24}, words,
+                         TextStyle{.size = 42, .color = palette::kCream});
         sign.visible = false;
         return sign;
     }
@@ -153,7 +162,8 @@ private:
     }
 
     void on_card_click(const std::function<void(int)>& clicked) {
-        for (int number = 1; number <= kPartnerCount; ++number) card(number).on_click = [clicked, number] { clicked(number); };
+        for (int number = 1; number <= kPartnerCount; ++number)
+            card(number).on_click = [clicked, number] { clicked(number); };
     }
 
     void sel_meet(int number) {

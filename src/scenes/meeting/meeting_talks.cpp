@@ -29,15 +29,20 @@ protected:
 class BeforeTheMeeting final : public HomeWithNews {
 public:
     explicit BeforeTheMeeting(const Place& where)
-        : HomeWithNews{where, _("There you are! What did the officer give you?"), _("Our own figures. I know now what each crop really earned.")} {
+        : HomeWithNews{where, _("There you are! What did the officer give you?"),
+                       _("Our own figures. I know now what each crop really earned.")} {
         at(12).aplay(10).pose(man2, "pose7");
-        at(13).aplay(30).say(man, "pose6", "f2", _("And tomorrow there is a business meeting in town. We are invited."));
+        at(13).aplay(30).say(man, "pose6", "f2",
+                             _("And tomorrow there is a business meeting in town. We are invited."));
         at(16).aplay(3).face(man, "f8").face(man2, "f2");
         at(17).pose(man2, "in");
         at(19).aplay(10);
         at(20).aplay(30).say(man2, "pose2", "f2", _("Us? At a business meeting?"));
         at(23).aplay(10).pose(man2, "taiki");
-        at(24).aplay(30).face(man2, "f7").say(man, "pose5", "f2", _("Suppliers, buyers, even the bank. All in one hall."));
+        at(24)
+            .aplay(30)
+            .face(man2, "f7")
+            .say(man, "pose5", "f2", _("Suppliers, buyers, even the bank. All in one hall."));
         at(28).aplay(10).pose(man, "pose4tome");
         at(29).aplay(30).face(man, "f7").say(man2, "pose7", "f2", _("Why would such people want to talk to us?"));
         at(32).aplay(10);
@@ -58,7 +63,8 @@ public:
 class BeforeTheAgreement final : public HomeWithNews {
 public:
     explicit BeforeTheAgreement(const Place& where)
-        : HomeWithNews{where, _("Back so soon? What did the project say?"), _("It is all decided: we are to grow onions and tomatoes.")} {
+        : HomeWithNews{where, _("Back so soon? What did the project say?"),
+                       _("It is all decided: we are to grow onions and tomatoes.")} {
         at(11).aplay(10).pose(man2, "pose7");
         at(12).aplay(30).say(man, "pose6", "f2", _("So is everyone else on their list."));
         at(14).aplay(10);
@@ -81,7 +87,8 @@ public:
 class WithTheFreeSeed final : public HomeWithNews {
 public:
     explicit WithTheFreeSeed(const Place& where)
-        : HomeWithNews{where, _("Why the big smile? What have you got?"), _("The best onion seed in the valley, and it cost us nothing!")} {
+        : HomeWithNews{where, _("Why the big smile? What have you got?"),
+                       _("The best onion seed in the valley, and it cost us nothing!")} {
         at(12).aplay(10).pose(man2, "taiki");
         at(13).aplay(30).say(man, "pose6", "f2", _("The company will even come and fetch the harvest."));
         at(16).aplay(3).face(man, "f8").face(man2, "f2");
@@ -117,15 +124,30 @@ public:
         at(11).aplay(3).pose(man2, "in", "f2").face(man, "f2");
         at(12).pose(man, "in");
         at(14).aplay(10);
-        at(15).aplay(30).face(man2, "f8").say(man, "pose6", "f2", _("Three new numbers in my phone, and they called us partners!"));
+        at(15)
+            .aplay(30)
+            .face(man2, "f8")
+            .say(man, "pose6", "f2", _("Three new numbers in my phone, and they called us partners!"));
         at(18).aplay(10).pose(man, "pose4tome");
-        at(19).aplay(30).face(man, "f2").face(man2, "f7").say(man3, "pose5", "f2", _("That is what you are. So, what will you grow for them?"));
+        at(19)
+            .aplay(30)
+            .face(man, "f2")
+            .face(man2, "f7")
+            .say(man3, "pose5", "f2", _("That is what you are. So, what will you grow for them?"));
         at(22).aplay(10).pose(man3, "taiki");
-        at(23).aplay(30).face(man2, "f2").say(man, "pose5", "f2", _("Something that sells. But how do we find out what does?"));
+        at(23)
+            .aplay(30)
+            .face(man2, "f2")
+            .say(man, "pose5", "f2", _("Something that sells. But how do we find out what does?"));
         at(26).aplay(10).pose(man, "pose4tome");
-        at(27).aplay(30).face(man, "f7").say(man2, "pose5", "f2", _("We have always chosen first and wondered afterwards."));
+        at(27).aplay(30).face(man, "f7").say(man2, "pose5", "f2",
+                                             _("We have always chosen first and wondered afterwards."));
         at(31).aplay(10).pose(man2, "taiki");
-        at(32).aplay(30).face(man2, "f1").face(man, "f2").say(man3, "pose1in", "f2", _("That is the subject of our joint training."));
+        at(32)
+            .aplay(30)
+            .face(man2, "f1")
+            .face(man, "f2")
+            .say(man3, "pose1in", "f2", _("That is the subject of our joint training."));
         at(35).aplay(10).pose(man3, "taiki");
         at(36).aplay(30).face(man2, "f7").face(man3, "f4").say(man, "pose5", "f2", _("Joint? You mean both of us?"));
         at(40).aplay(10).pose(man, "pose4tome");
@@ -147,10 +169,12 @@ private:
         hall.covers = true;
         for (int number = 1; number <= kPartnerCount; ++number) {
             const bool met = game().business_meeting.at(number - 1) == 1;
-            hall.place<PartnerCard>("", {}, number, false).show(met ? PartnerCard::Side::visited : PartnerCard::Side::blank);
+            hall.place<PartnerCard>("", {}, number, false)
+                .show(met ? PartnerCard::Side::visited : PartnerCard::Side::blank);
         }
         hall.place<PartnerCard>("", {}, PartnerCard::kOwn, false).show(PartnerCard::Side::face);
-        hall.tween({.y = kStage.h}, Easing::SHOW_DURATION, {.ease = Easing::easeOut, .delay = 100_ms, .on_complete = [&hall] { hall.remove(); }});
+        hall.tween({.y = kStage.h}, Easing::SHOW_DURATION,
+                   {.ease = Easing::easeOut, .delay = 100_ms, .on_complete = [&hall] { hall.remove(); }});
     }
 };
 

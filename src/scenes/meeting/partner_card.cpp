@@ -29,10 +29,11 @@ PartnerCard::PartnerCard(const Place& place, int number, bool priced)
     hit_area = kCard;
 
     const bool own = number == kOwn;
-    man_.place<Portrait>("", {-kPicture / 2, -kPicture / 2}, own ? cast::kFarmer : partner_numbered(number).who, kPicture);
+    man_.place<Portrait>("", {-kPicture / 2, -kPicture / 2}, own ? cast::kFarmer : partner_numbered(number).who,
+                         kPicture);
     if (!own) work_.place<Picture>("", {}, partner_art(number, 0), 0.86);
-    front_.place<Text>("trade", {kCard.x + 8, kCard.bottom() - 108}, Size{kCard.w - 16, 104}, own ? _("You") : partner_numbered(number).trade,
-                       TextStyle{.size = 40});
+    front_.place<Text>("trade", {kCard.x + 8, kCard.bottom() - 108}, Size{kCard.w - 16, 104},
+                       own ? _("You") : partner_numbered(number).trade, TextStyle{.size = 40});
     tick_.place<Box>("", {-44, -44}, Size{88, 88}, BoxStyle{palette::kDeepLeaf, 44, palette::kCream, 6});
     tick_.place<Picture>("", {}, "ui/kit#glyph-check", 0.9);
     if (priced) {

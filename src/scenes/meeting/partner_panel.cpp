@@ -32,10 +32,11 @@ PartnerPanel::PartnerPanel(const Place& place, int number) : Widget{place}, numb
     sheet.place<Text>("trade", {100, 56}, Size{kSheet.w - 200, 100}, partner_numbered(number).trade,
                       TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
     page_ = &sheet.place("panel");
-    close_ = &sheet.place<PushButton>(on_the_left ? "off_btn1" : "off_btn2", {kSheet.w - 40, 40}, button::close(), [this] {
-        sound("p16");
-        remove();
-    });
+    close_ =
+        &sheet.place<PushButton>(on_the_left ? "off_btn1" : "off_btn2", {kSheet.w - 40, 40}, button::close(), [this] {
+            sound("p16");
+            remove();
+        });
     show_page(0);
 }
 
@@ -49,9 +50,11 @@ void PartnerPanel::show_page(int page) {
     Box& tile = page_->place<Box>("", kTile.corner(), kTile.size(), BoxStyle{palette::kPaper, 28});
     Picture& picture = tile.place<Picture>("", {kTile.w - 290, kTile.h / 2}, partner_art(number_, page)).centred();
     picture.set({.scale = (kTile.h - 50) / std::max(1.0, picture.own_bounds().h)});
-    tile.place<Text>("heading", {40, 40}, Size{440, 200}, heading(page), TextStyle{.size = 56, .color = palette::kDeepLake});
+    tile.place<Text>("heading", {40, 40}, Size{440, 200}, heading(page),
+                     TextStyle{.size = 56, .color = palette::kDeepLake});
     tile.place<Text>("count", {40, 240}, Size{440, 70}, fmt::format("{} / {}", page + 1, kPages));
-    page_->place<Text>("words", {kTile.x + 20, kTile.bottom() + 20}, Size{kTile.w - 40, 290}, words, TextStyle{.size = 54});
+    page_->place<Text>("words", {kTile.x + 20, kTile.bottom() + 20}, Size{kTile.w - 40, 290}, words,
+                       TextStyle{.size = 54});
 
     const auto turn_to = [this](int other) {
         return [this, other] {
@@ -60,7 +63,9 @@ void PartnerPanel::show_page(int page) {
         };
     };
     if (page > 0) page_->place<PushButton>("return_btn", {0, kSheet.h - 40}, button::left(), turn_to(page - 1));
-    if (page < kPages - 1) page_->place<PushButton>("next_btn", {kSheet.w - 20, kSheet.h - 40}, button::right(), turn_to(page + 1)).beckon();
+    if (page < kPages - 1)
+        page_->place<PushButton>("next_btn", {kSheet.w - 20, kSheet.h - 40}, button::right(), turn_to(page + 1))
+            .beckon();
 }
 
 }  // namespace tefo

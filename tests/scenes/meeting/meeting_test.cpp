@@ -11,8 +11,11 @@ using testing::ElementsAre;
 
 TEST(Roulette, AlwaysEndsOnAResultSet) {
     Roulette roulette{{{1, 2, 3}, {4, 5, 6}}, {{7, 1, 5}, {3, 6, 2}}};
-    const std::vector<std::pair<PartnerSet, PartnerSet>> shown_and_result{
-        {{7, 1, 5}, {1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}}, {{3, 6, 2}, {4, 5, 6}}, {{4, 5, 6}, {4, 5, 6}}, {{7, 1, 5}, {1, 2, 3}}};
+    const std::vector<std::pair<PartnerSet, PartnerSet>> shown_and_result{{{7, 1, 5}, {1, 2, 3}},
+                                                                          {{1, 2, 3}, {1, 2, 3}},
+                                                                          {{3, 6, 2}, {4, 5, 6}},
+                                                                          {{4, 5, 6}, {4, 5, 6}},
+                                                                          {{7, 1, 5}, {1, 2, 3}}};
     for (const auto& [shown, result] : shown_and_result) {
         EXPECT_EQ(roulette.change(), shown);
         EXPECT_EQ(roulette.result(), result);
@@ -73,9 +76,11 @@ TEST(BusinessMeeting, InCoinModeEachVisitIsPaidOnceAndAPoorFarmerCanStillGoOn) {
 
 TEST(BusinessMeeting, EveryPageFitsAndSixRightAnswersSkipTheQuiz) {
     for (const char* language : kLanguageWords) {
-        Playtest play{SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"quiz_ans", "3,12300,12300,1,1,3"}}, {.language = language}};
-        for (const char* button : {"main.help_btn", "main.help_board.close_btn", "main.card3", "main.panel.panel.next_btn",
-                                   "main.panel.panel.next_btn", "main.panel.off_btn2"}) {
+        Playtest play{SceneLabel::p1_9_1,
+                      {{"shuukai", "2"}, {"route_type1", "1"}, {"quiz_ans", "3,12300,12300,1,1,3"}},
+                      {.language = language}};
+        for (const char* button : {"main.help_btn", "main.help_board.close_btn", "main.card3",
+                                   "main.panel.panel.next_btn", "main.panel.panel.next_btn", "main.panel.off_btn2"}) {
             play.tap(button);
         }
         play_scene(play, {});
