@@ -5,6 +5,7 @@
 #include "scenes/accounts/chapter.h"
 #include "scenes/ending/chapter.h"
 #include "scenes/meeting/chapter.h"
+#include "scenes/meeting/quiz/chapter.h"
 #include "scenes/opening/chapter.h"
 #include "scenes/planning/choice/chapter.h"
 #include "scenes/planning/plan/chapter.h"
@@ -20,6 +21,7 @@ SceneTable all_scenes() {
     add_opening_scenes(table);
     add_accounts_scenes(table);
     add_meeting_scenes(table);
+    add_quiz_scenes(table);
     add_survey_scenes(table);
     add_choice_scenes(table);
     add_plan_scenes(table);

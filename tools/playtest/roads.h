@@ -30,10 +30,16 @@ void play_scene(Player& player, const Plan& plan);
 /// Plays on to the end of the credits, or to a game over.
 void play_game(Player& player, const Plan& plan);
 
+/// Waits for quiz question `qno`, and taps the answers at these positions of the quiz file, wherever they are shown.
+void pick_answers(Player& player, int qno, const std::vector<int>& positions);
+/// Starts the quiz and answers one question after another, reading each comment.
+void answer_quiz(Player& player, const std::vector<std::vector<int>>& answers);
+
 // What `play_scene` does in each chapter.
 void play_opening(Player& player, const Plan& plan);
 void play_accounts(Player& player, const Plan& plan);
 void play_meeting(Player& player, const Plan& plan);
+void play_quiz(Player& player, const Plan& plan);
 void play_survey(Player& player, const Plan& plan);
 void play_choice(Player& player, const Plan& plan);
 void play_plan(Player& player, const Plan& plan);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tefo {
+
+class SceneTable;
+
+void add_joint_training(SceneTable& table);
+
+}  // namespace tefo
