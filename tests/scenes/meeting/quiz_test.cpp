@@ -64,6 +64,11 @@ TEST(Quiz, ANoEndsItEarlyAndThePartnerAsksOnceMore) {
             play.tap("main.next_btn");
             EXPECT_EQ(play.game().quiz_ans[5], 2);
             EXPECT_EQ(play.game().wife_join, 2);
+            play.await("main.yes_btn");
+            play.watch(500_ms);
+            if (std::string_view{language} == "en") {
+                EXPECT_THAT(play.text(), HasSubstr("my farm"));
+            }
             play.tap(yes ? "main.yes_btn" : "main.no_btn");
             play.play_to(SceneLabel::p1_12_0);
             EXPECT_EQ(play.game().wife_join, yes ? 1 : 0);

@@ -17,7 +17,7 @@ constexpr double kBoardMiddle = kBlackboard.x + kBlackboard.w / 2;
 /// the market goes straight to the field afterwards.
 class JointTraining final : public Scene {
     Figure& man = place<Figure>("man", {180, 1040}, cast::kFarmer);
-    Figure& man3 = place<Figure>("man3", {1750, 1040}, "officer", Facing::left);
+    Figure& man3 = place<Figure>("man3", {1785, 1040}, "officer", Facing::left);
     Node& title = place("title", {kBoardMiddle, kBlackboard.y});
     PushButton& start_btn = place<PushButton>("start_btn", {kBoardMiddle, 960}, ButtonLook{_("START"), {420, 130}});
     ProgressCounter& counter = place<ProgressCounter>("counter", {420, 12});
