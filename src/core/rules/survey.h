@@ -38,4 +38,24 @@ enum class SurveyOutcome { learned_much, asked_too_little, wrong_aim };
 
 SurveyOutcome survey_outcome(const QuizAnswers& quiz_ans);
 
+/// What the member who surveyed a crop reports at home.
+std::string survey_report(const GameState& game, const GameData& data, int vegeNo);
+
+/// What the family can weigh the crops by.
+enum class Category { difficulty, cost, price, retailers };
+inline constexpr std::array kCategories{Category::difficulty, Category::cost, Category::price, Category::retailers};
+
+/// Only what was picked in the quiz is talked about and compared.
+bool is_weighed(const QuizAnswers& quiz_ans, Category category);
+
+struct GraphBar {
+    /// From the top, where the smallest value stands; equal values keep the order of the survey.
+    int place = 0;
+    /// Of ten.
+    int blocks = 0;
+};
+
+/// The bar of each surveyed crop, in a category other than the retailers.
+std::array<GraphBar, 4> graph_bars(const GameState& game, const GameData& data, Category category);
+
 }  // namespace tefo

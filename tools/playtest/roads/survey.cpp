@@ -21,10 +21,33 @@ void play_street(Player& player, const Plan& plan) {
     player.tap("main.next_btn");
 }
 
+void play_report(Player& player) {
+    for (int card = 1; card <= 4; ++card) {
+        player.tap(fmt::format("main.tomei_card_btn{}", card));
+        player.wait(1000_ms);
+        player.tap("main.ex.ex.close_btn");
+    }
+    player.wait(1500_ms);
+    player.tap("main.next_btn");
+}
+
+void play_graph(Player& player) {
+    player.watch(3000_ms);
+    for (int category = 1; category <= 4; ++category) {
+        const std::string button = fmt::format("main.cate_btn2{}", category);
+        if (!player.offers(button)) continue;
+        player.tap(button);
+        player.wait(2500_ms);
+    }
+    player.tap("main.next_btn2");
+}
+
 }  // namespace
 
 void play_survey(Player& player, const Plan& plan) {
     if (player.scene() == SceneLabel::p1_12_1) play_street(player, plan);
+    if (player.scene() == SceneLabel::p1_12_3) play_report(player);
+    if (player.scene() == SceneLabel::p1_12_4) play_graph(player);
     player.play_out_scene();
 }
 

@@ -4,7 +4,7 @@ namespace tefo {
 
 class SceneTable;
 
-/// The market street, and the talks before and after it.
+/// The market survey, its report and the comparison graph.
 void add_survey_scenes(SceneTable& table);
 
 }  // namespace tefo

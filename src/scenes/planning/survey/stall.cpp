@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/rules/survey.h"
+#include "scenes/planning/survey/price_mark.h"
 #include "stage/palette.h"
 #include "ui/crops.h"
 
@@ -28,16 +28,6 @@ Figure& place_booth(Node& face, int vegeNo) {
     return trader;
 }
 
-void place_price_mark(Node& face, int vegeNo, int level) {
-    constexpr Size kTag{210, 72};
-    constexpr double kCoinPitch = 60;
-    Box& tag = face.place<Box>(fmt::format("market_price{}", vegeNo), {-kTag.w / 2 + 40, -92}, kTag,
-                               BoxStyle{palette::kCream, kTag.h / 2, palette::kDeepSoil, 5});
-    for (int coin = 0; coin < level; ++coin) {
-        tag.place<Picture>("", {kTag.w / 2 + (coin - (level - 1) / 2.0) * kCoinPitch, kTag.h / 2}, "ui/kit#coin", 0.52);
-    }
-}
-
 }  // namespace
 
 std::string stallholder_of(int vegeNo) {
@@ -52,7 +42,7 @@ Stall::Stall(const Place& place, int vegeNo, double price)
       closed_{button.face.place("closed")},
       sekasi_{this->place<Picture>(fmt::format("sekasi{}", vegeNo), {112, -300}, "planning/stalls#call")} {
     button.hit_area = kOutline;
-    place_price_mark(button.face, vegeNo, market_price_level(price));
+    button.face.place<PriceMark>(fmt::format("market_price{}", vegeNo), {40, -56}, price);
     closed_.bring_to_front();
     closed_.mask = kOpening;
     closed_.visible = sekasi_.visible = false;

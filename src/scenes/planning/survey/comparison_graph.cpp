@@ -1,0 +1,188 @@
+#include "scenes/planning/survey/comparison_graph.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/rules/survey.h"
+#include "ui/comment_panel.h"
+#include "ui/crops.h"
+#include "ui/scene.h"
+
+namespace tefo {
+namespace {
+
+constexpr Rect kBoard{360, 140, 1220, 796};
+constexpr double kFirstRow = 186;
+constexpr double kRowHeight = 150;
+constexpr Rect kBars{470, kFirstRow, 720, 4 * kRowHeight};
+constexpr int kBlocks = 10;
+constexpr Point kFirstButton{180, 250};
+constexpr double kButtonPitch = 180;
+
+struct View {
+    std::string_view label;
+    Words name;
+    /// Whether a long bar is good or bad.
+    Words reading;
+    Color color;
+    std::string_view glyph;
+};
+
+const View& view_of(Category category) {
+    static const std::array<View, kCategories.size()> kViews{{
+        {"tech2", _("How hard"), _("A short bar is better: the crop is easier to grow."), palette::kPlum, "ui/kit#input-hoe"},
+        {"cost2", _("Growing cost"), _("A short bar is better: less of the income goes on costs."), palette::kDeepTomato, "ui/kit#input-seed"},
+        {"price2", _("Market price"), _("A long bar is better: each kilo fetches more."), palette::kDeepLeaf, "ui/kit#coin"},
+        {"retailers2", _("Who buys"), _("A crop earns nothing until somebody buys it."), palette::kDeepLake, "ui/kit#medal"},
+    }};
+    return kViews.at(static_cast<std::size_t>(category));
+}
+
+/// The four surveyed crops side by side, in each of the categories that the player thought of in the quiz.
+class ComparisonGraph final : public Scene {
+    Panel& board = place<Panel>("", kBoard.corner(), kBoard.size());
+    Text& com = board.place<Text>("com", {150, 50}, Size{kBoard.w - 180, 130}, Words{}, TextStyle{.size = 48, .align = Align::left});
+    Picture& emblem = board.place<Picture>("", {84, 114});
+    Node& grparea = board.place("grparea", kBars.corner());
+    Node& intro = board.place("intro", kBars.corner());
+    Node& retailers = board.place("retailers", kBars.corner());
+    Figure& officer = place<Figure>("man", {1770, 940}, "officer", Facing::left, 0.85);
+    Figure& trader = retailers.place<Figure>("man", {kBars.w - 120, kBars.h - 20}, "stallholder-3", Facing::left, 0.85);
+    Picture& hand = place<Picture>("hand", {kFirstButton.x + 90, kStage.h}, "ui/kit#pointing-hand");
+    StateButton& next_btn2 = place<StateButton>("next_btn2", button::kNextCorner, button::next(), "next_btn");
+    CommentPanel& next_ex = place<CommentPanel>("next_ex", {}, CommentPanel::Variant::plain,
+                                                _("Keep your best two in mind. Press NEXT to vote."));
+    std::vector<Node*> icons_;
+    /// Of the categories that are offered.
+    std::map<Category, PushButton*> buttons_;
+    std::set<Category> viewed_;
+    std::optional<Category> shown_;
+
+public:
+    explicit ComparisonGraph(const Place& where) : Scene{where, "family-room"} {
+        place_meter();
+        place_icons();
+        place_buttons();
+        com.write(_("Which two crops will pay best?"));
+        emblem.show("ui/kit#coin");
+        intro.place<Text>("com0", {20, 0}, Size{kBars.w - 40, kBars.h}, _("Press each button on the left to compare the four crops."),
+                          TextStyle{.size = 60, .color = palette::kDeepLake});
+        retailers.place<Text>("com", {0, 0}, Size{kBars.w - 250, kBars.h},
+                              _("Shops and schools here buy vegetables every day. Export crops wait for a buyer who may never come."),
+                              TextStyle{.size = 48});
+        trader.pose("pose5");
+
+        const Look pointing{.y = buttons_.begin()->second->y + 20};
+        const Look hand_away{.y = kStage.h + 20};
+        at(1).aplay(3).hide(retailers);
+        at(3).pose(officer, "pose5");
+        at(5).aplay(10).sound("p47").slide(hand, pointing, Easing::HIDE_DURATION);
+        at(11).run([this] {
+            for (const auto& [category, button] : buttons_) button->on_click = [this, chosen = category] { choose(chosen); };
+        });
+        at(12).slide(hand, hand_away);
+        at(13).run([this] { show_buttons(); });
+        at(17).astop();
+        for (const Category category : kCategories) {
+            const int frame = 29 + 6 * static_cast<int>(category);
+            at(frame, view_of(category).label).aplay(10).sound("p4").slide(hand, hand_away);
+            if (category == Category::retailers) {
+                at(frame).face(trader, "f2");
+                at(frame + 4).face(trader, "f4");
+                at(frame + 5).astop();
+            } else {
+                at(frame + 2).sound("p49");
+                at(frame + 4).astop();
+            }
+        }
+        at(54, "next_v22").aplay(3).run([this] { enabled = false; });
+        at(67).run([this] { cut_to(SceneLabel::p1_13_0); });
+    }
+
+private:
+    void place_icons() {
+        for (const int vegeNo : game().shop_vegetable) {
+            const auto row = static_cast<int>(icons_.size());
+            Node& icon = board.place(fmt::format("vege2{}", row + 1), {20, kFirstRow + row * kRowHeight});
+            icon.place<Picture>("", {0, 4}, crop_art(vegeNo), 0.46);
+            icon.place<Text>("name", {152, 0}, Size{290, kRowHeight}, crop_name(vegeNo), TextStyle{.size = 48, .align = Align::left});
+            icons_.push_back(&icon);
+        }
+    }
+
+    void place_buttons() {
+        for (const Category category : kCategories) {
+            const int number = static_cast<int>(category);
+            PushButton& button = place<PushButton>(fmt::format("cate_btn2{}", number + 1), kFirstButton + Point{0, number * kButtonPitch},
+                                                   ButtonLook{view_of(category).name, {300, 144}});
+            if (is_weighed(game().quiz_ans, category)) {
+                buttons_[category] = &button;
+            } else {
+                button.visible = false;
+            }
+        }
+        hand.bring_to_front();
+    }
+
+    void show_buttons() {
+        for (const auto& [category, button] : buttons_) {
+            button->hold_down(category == shown_);
+            button->beckon(!viewed_.contains(category));
+        }
+    }
+
+    void choose(Category category) {
+        if (category == shown_) return;
+        shown_ = category;
+        viewed_.insert(category);
+        show_buttons();
+        const View& view = view_of(category);
+        com.write(view.reading);
+        com.recolor(view.color);
+        emblem.show(view.glyph);
+        emblem.set({.scale = 100 / emblem.own_bounds().h});
+        intro.visible = false;
+        retailers.visible = category == Category::retailers;
+        grparea.remove_children();
+        if (category != Category::retailers) put_part_grp(category);
+
+        go_to(view.label);
+        off().cues.stop_all();
+        sound("p48");
+        if (viewed_.size() == buttons_.size()) after(3000_ms, [this] { on_next_btn2(); });
+    }
+
+    void put_part_grp(Category category) {
+        constexpr Size kBlock{64, 90};
+        std::size_t row = 0;
+        for (const GraphBar& bar : graph_bars(game(), data(), category)) {
+            icons_.at(row++)->tween({.y = kFirstRow + bar.place * kRowHeight}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+            for (int i = 0; i < kBlocks; ++i) {
+                Box& block = grparea.place<Box>("", {i * kBars.w / kBlocks, bar.place * kRowHeight + 30}, kBlock,
+                                                BoxStyle{i < bar.blocks ? view_of(category).color : palette::kPaper, 14});
+                block.visible = false;
+                block.after(1000_ms + 150_ms * i, [&block] { block.visible = true; });
+            }
+        }
+    }
+
+    void on_next_btn2() {
+        if (next_btn2.label() != "off") return;
+        next_ex.go_to("on");
+        next_btn2.offer([this] {
+            sound("p42");
+            next_btn2.go_to("over");
+            go_to("next_v22");
+        });
+    }
+};
+
+}  // namespace
+
+void add_comparison_graph(SceneTable& table) {
+    table.add<ComparisonGraph>(SceneLabel::p1_12_4);
+}
+
+}  // namespace tefo

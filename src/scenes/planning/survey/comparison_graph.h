@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tefo {
+
+class SceneTable;
+
+void add_comparison_graph(SceneTable& table);
+
+}  // namespace tefo

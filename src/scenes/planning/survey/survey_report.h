@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tefo {
+
+class SceneTable;
+
+void add_survey_report(SceneTable& table);
+
+}  // namespace tefo
