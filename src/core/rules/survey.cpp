@@ -76,13 +76,16 @@ bool is_weighed(const QuizAnswers& quiz_ans, Category category) {
 std::array<GraphBar, 4> graph_bars(const GameState& game, const GameData& data, Category category) {
     const auto value = [&](std::size_t row) {
         const auto& crop = data.crop(game.shop_vegetable.at(row));
-        return category == Category::difficulty ? crop.difficulty : category == Category::cost ? crop.parcost : crop.price;
+        return category == Category::difficulty ? crop.difficulty
+               : category == Category::cost     ? crop.parcost
+                                                : crop.price;
     };
     std::array<std::size_t, 4> order{0, 1, 2, 3};
     std::ranges::stable_sort(order, {}, value);
     std::array<GraphBar, 4> bars;
     int place = 0;
-    for (const std::size_t row : order) bars.at(row) = {place++, static_cast<int>(std::clamp(std::ceil(value(row)), 0.0, 10.0))};
+    for (const std::size_t row : order)
+        bars.at(row) = {place++, static_cast<int>(std::clamp(std::ceil(value(row)), 0.0, 10.0))};
     return bars;
 }
 

@@ -32,10 +32,13 @@ struct View {
 
 const View& view_of(Category category) {
     static const std::array<View, kCategories.size()> kViews{{
-        {"tech2", _("How hard"), _("A short bar is better: the crop is easier to grow."), palette::kPlum, "ui/kit#input-hoe"},
-        {"cost2", _("Growing cost"), _("A short bar is better: less of the income goes on costs."), palette::kDeepTomato, "ui/kit#input-seed"},
-        {"price2", _("Market price"), _("A long bar is better: each kilo fetches more."), palette::kDeepLeaf, "ui/kit#coin"},
-        {"retailers2", _("Who buys"), _("A crop earns nothing until somebody buys it."), palette::kDeepLake, "ui/kit#medal"},
+        {"tech2", _("How hard"), _("A short bar is better: the crop is easier to grow."), palette::kPlum,
+         "ui/kit#input-hoe"},
+        {"cost2", _("Growing cost"), _("A short bar is better: less of the income goes on costs."),
+         palette::kDeepTomato, "ui/kit#input-seed"},
+        {"price2", _("Market price"), _("A long bar is better: each kilo fetches more."), palette::kDeepLeaf,
+         "ui/kit#coin"},
+        {"retailers2", _("Who buys"), _("A crop earns only when somebody buys."), palette::kDeepLake, "ui/kit#medal"},
     }};
     return kViews.at(static_cast<std::size_t>(category));
 }
@@ -43,12 +46,13 @@ const View& view_of(Category category) {
 /// The four surveyed crops side by side, in each of the categories that the player thought of in the quiz.
 class ComparisonGraph final : public Scene {
     Panel& board = place<Panel>("", kBoard.corner(), kBoard.size());
-    Text& com = board.place<Text>("com", {150, 50}, Size{kBoard.w - 180, 130}, Words{}, TextStyle{.size = 48, .align = Align::left});
+    Text& com = board.place<Text>("com", {150, 50}, Size{kBoard.w - 180, 130}, Words{},
+                                  TextStyle{.size = 48, .align = Align::left});
     Picture& emblem = board.place<Picture>("", {84, 114});
     Node& grparea = board.place("grparea", kBars.corner());
     Node& intro = board.place("intro", kBars.corner());
     Node& retailers = board.place("retailers", kBars.corner());
-    Figure& officer = place<Figure>("man", {1770, 940}, "officer", Facing::left, 0.85);
+    Figure& officer = place<Figure>("man", {1770, 1120}, "officer", Facing::left);
     Figure& trader = retailers.place<Figure>("man", {kBars.w - 120, kBars.h - 20}, "stallholder-3", Facing::left, 0.85);
     Picture& hand = place<Picture>("hand", {kFirstButton.x + 90, kStage.h}, "ui/kit#pointing-hand");
     StateButton& next_btn2 = place<StateButton>("next_btn2", button::kNextCorner, button::next(), "next_btn");
@@ -67,12 +71,14 @@ public:
         place_buttons();
         com.write(_("Which two crops will pay best?"));
         emblem.show("ui/kit#coin");
-        intro.place<Text>("com0", {20, 0}, Size{kBars.w - 40, kBars.h}, _("Press each button on the left to compare the four crops."),
+        intro.place<Text>("com0", {20, 0}, Size{kBars.w - 40, kBars.h},
+                          _("Press each button on the left to compare the four crops."),
                           TextStyle{.size = 60, .color = palette::kDeepLake});
-        retailers.place<Text>("com", {0, 0}, Size{kBars.w - 250, kBars.h},
-                              _("Shops and schools here buy vegetables every day. Export crops wait for a buyer who may never come."),
-                              TextStyle{.size = 48});
-        trader.pose("pose5");
+        retailers.place<Text>(
+            "com", {0, 0}, Size{kBars.w - 250, kBars.h},
+            _("Shops and schools here buy vegetables every day. Export crops wait for a buyer who may never come."),
+            TextStyle{.size = 48});
+        trader.pose("pose4");
 
         const Look pointing{.y = buttons_.begin()->second->y + 20};
         const Look hand_away{.y = kStage.h + 20};
@@ -80,7 +86,8 @@ public:
         at(3).pose(officer, "pose5");
         at(5).aplay(10).sound("p47").slide(hand, pointing, Easing::HIDE_DURATION);
         at(11).run([this] {
-            for (const auto& [category, button] : buttons_) button->on_click = [this, chosen = category] { choose(chosen); };
+            for (const auto& [category, button] : buttons_)
+                button->on_click = [this, chosen = category] { choose(chosen); };
         });
         at(12).slide(hand, hand_away);
         at(13).run([this] { show_buttons(); });
@@ -107,7 +114,8 @@ private:
             const auto row = static_cast<int>(icons_.size());
             Node& icon = board.place(fmt::format("vege2{}", row + 1), {20, kFirstRow + row * kRowHeight});
             icon.place<Picture>("", {0, 4}, crop_art(vegeNo), 0.46);
-            icon.place<Text>("name", {152, 0}, Size{290, kRowHeight}, crop_name(vegeNo), TextStyle{.size = 48, .align = Align::left});
+            icon.place<Text>("name", {152, 0}, Size{290, kRowHeight}, crop_name(vegeNo),
+                             TextStyle{.size = 48, .align = Align::left});
             icons_.push_back(&icon);
         }
     }
@@ -115,7 +123,8 @@ private:
     void place_buttons() {
         for (const Category category : kCategories) {
             const int number = static_cast<int>(category);
-            PushButton& button = place<PushButton>(fmt::format("cate_btn2{}", number + 1), kFirstButton + Point{0, number * kButtonPitch},
+            PushButton& button = place<PushButton>(fmt::format("cate_btn2{}", number + 1),
+                                                   kFirstButton + Point{0, number * kButtonPitch},
                                                    ButtonLook{view_of(category).name, {300, 144}});
             if (is_weighed(game().quiz_ans, category)) {
                 buttons_[category] = &button;
@@ -158,10 +167,12 @@ private:
         constexpr Size kBlock{64, 90};
         std::size_t row = 0;
         for (const GraphBar& bar : graph_bars(game(), data(), category)) {
-            icons_.at(row++)->tween({.y = kFirstRow + bar.place * kRowHeight}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+            icons_.at(row++)->tween({.y = kFirstRow + bar.place * kRowHeight}, Easing::SHOW_DURATION,
+                                    {.ease = Easing::easeOut});
             for (int i = 0; i < kBlocks; ++i) {
-                Box& block = grparea.place<Box>("", {i * kBars.w / kBlocks, bar.place * kRowHeight + 30}, kBlock,
-                                                BoxStyle{i < bar.blocks ? view_of(category).color : palette::kPaper, 14});
+                Box& block =
+                    grparea.place<Box>("", {i * kBars.w / kBlocks, bar.place * kRowHeight + 30}, kBlock,
+                                       BoxStyle{i < bar.blocks ? view_of(category).color : palette::kPaper, 14});
                 block.visible = false;
                 block.after(1000_ms + 150_ms * i, [&block] { block.visible = true; });
             }

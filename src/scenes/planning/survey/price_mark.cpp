@@ -11,7 +11,8 @@ PriceMark::PriceMark(const Place& place, double price) : Node{place} {
     constexpr double kCoinPitch = 60;
     const int level = market_price_level(price);
     this->place<Box>("", kTag.corner(), kTag.size(), BoxStyle{palette::kCream, kTag.h / 2, palette::kDeepSoil, 5});
-    for (int coin = 0; coin < level; ++coin) this->place<Picture>("", {(coin - (level - 1) / 2.0) * kCoinPitch, 0}, "ui/kit#coin", 0.52);
+    for (int coin = 0; coin < level; ++coin)
+        this->place<Picture>("", {(coin - (level - 1) / 2.0) * kCoinPitch, 0}, "ui/kit#coin", 0.52);
 }
 
 }  // namespace tefo

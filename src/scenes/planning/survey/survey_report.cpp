@@ -44,7 +44,8 @@ public:
         place_meter();
         constexpr Size kPrompt{1180, 96};
         notes.place<Panel>("", {364, 140}, kPrompt, Panel::Border::none)
-            .place<Text>("card_com", {20, 0}, Size{kPrompt.w - 40, kPrompt.h}, _("Press each card to hear what we found out."), TextStyle{.size = 50});
+            .place<Text>("card_com", {20, 0}, Size{kPrompt.w - 40, kPrompt.h},
+                         _("Press each card to hear what we found out."), TextStyle{.size = 50});
         for (int member = 1; member <= kMembers; ++member) place_member(member);
         slide.slides = true;
         next_btn.beckons = false;
@@ -62,10 +63,16 @@ public:
             if (cdt.size() == kMembers) next_ex.go_to("on");
         });
         at(19).run([this] {
-            for (int member = 1; member <= kMembers; ++member) buttons_[member - 1]->on_click = [this, member] { open(member); };
+            for (int member = 1; member <= kMembers; ++member)
+                buttons_[member - 1]->on_click = [this, member] { open(member); };
         });
         at(22).astop();
-        at(24, "on").aplay(10).sound("p5").slide(slide, {.y = 0}, Easing::HIDE_DURATION).sound("p46").send(next_ex, "off");
+        at(24, "on")
+            .aplay(10)
+            .sound("p5")
+            .slide(slide, {.y = 0}, Easing::HIDE_DURATION)
+            .sound("p46")
+            .send(next_ex, "off");
         at(25).run([this] {
             man->pose("pose5");
             man->talk_for(textbox.words());
@@ -83,10 +90,12 @@ private:
         button.hit_area = Rect::centred(CropCard::kSize);
         CropCard& card = button.face.place<CropCard>(fmt::format("crop{}", member));
         card.show_crop(vegeNo);
-        notes.place<PriceMark>(fmt::format("market_price{}", member), centre + Point{0, 226}, data().crop(vegeNo).price);
+        notes.place<PriceMark>(fmt::format("market_price{}", member), centre + Point{0, 226},
+                               data().crop(vegeNo).price);
         buttons_.push_back(&button);
         cards_.push_back(&card);
-        members_.push_back(&family.place<Figure>(fmt::format("man{}", member), {10 + 360.0 * member, 1200}, family_member(member, game()),
+        members_.push_back(&family.place<Figure>(fmt::format("man{}", member), {10 + 360.0 * member, 1200},
+                                                 family_member(member, game()),
                                                  member <= 2 ? Facing::right : Facing::left, 1.2));
     }
 
