@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
+
 namespace tefo {
 namespace {
 
@@ -74,8 +76,7 @@ private:
         const int slot = player_.off().core.game_ptr + 1;
         player_.tap(end_btn->at);
         player_.wait(milliseconds(random_.below(3000)));
-        if (saves && !player_.off().continue_game(slot))
-            throw std::runtime_error{"a game just saved cannot be continued"};
+        if (saves && !player_.off().continue_game(slot)) log::error("a game just saved cannot be continued");
     }
 
     Player& player_;

@@ -102,12 +102,15 @@ TEST(SurveyReport, TheQuizAndTheExportAgentDecideEachText) {
         int topics, aim, met_agent, vegeNo;
         std::string text;
     };
-    for (const Case& expected : std::vector<Case>{
-             {12300, 3, 1, kPassionFruit, data.text("chousa_no_guarunteed")}, {12300, 2, 0, kKale, data.text("chousa_no_exports")},
-             {12300, 2, 1, kFrenchBean, data.crop(kFrenchBean).chousa[0]}, {12300, 1, 0, kFrenchBean, data.crop(kFrenchBean).chousa[1]},
-             {345, 2, 0, kCoffee, data.crop(kCoffee).chousa[0]}, {2340, 1, 0, kKale, data.crop(kKale).chousa[0]},
-             {10045, 1, 0, kKale, data.crop(kKale).chousa[1]}, {2045, 1, 0, kKale, data.crop(kKale).chousa[2]},
-             {345, 1, 0, kKale, data.crop(kKale).chousa[3]}}) {
+    for (const Case& expected : std::vector<Case>{{12300, 3, 1, kPassionFruit, data.text("chousa_no_guarunteed")},
+                                                  {12300, 2, 0, kKale, data.text("chousa_no_exports")},
+                                                  {12300, 2, 1, kFrenchBean, data.crop(kFrenchBean).chousa[0]},
+                                                  {12300, 1, 0, kFrenchBean, data.crop(kFrenchBean).chousa[1]},
+                                                  {345, 2, 0, kCoffee, data.crop(kCoffee).chousa[0]},
+                                                  {2340, 1, 0, kKale, data.crop(kKale).chousa[0]},
+                                                  {10045, 1, 0, kKale, data.crop(kKale).chousa[1]},
+                                                  {2045, 1, 0, kKale, data.crop(kKale).chousa[2]},
+                                                  {345, 1, 0, kKale, data.crop(kKale).chousa[3]}}) {
         GameState game;
         game.quiz_ans = {3, expected.topics, 12300, expected.aim, 1, 3};
         game.business_meeting[kExportPartner] = expected.met_agent;
@@ -141,12 +144,14 @@ TEST(SurveyReport, AfterNextTheCardsAreDeadAndOnlyWhatWasPickedIsDiscussed) {
 TEST(ComparisonGraph, SortsTheBarsStablyAndOffersNextOnceAllThatWasPickedHasBeenSeen) {
     Playtest play{SceneLabel::p1_12_4, {{"quiz_ans", "3,12300,10045,1,1,3"}, {"shop_vegetable", "5,6,2,4"}}};
     std::vector<std::pair<int, int>> bars;
-    for (const GraphBar& bar : graph_bars(play.game(), play.off().core.data, Category::cost)) bars.emplace_back(bar.place, bar.blocks);
+    for (const GraphBar& bar : graph_bars(play.game(), play.off().core.data, Category::cost))
+        bars.emplace_back(bar.place, bar.blocks);
     EXPECT_EQ(bars, (std::vector<std::pair<int, int>>{{1, 4}, {3, 9}, {2, 4}, {0, 2}}));
 
     play.tap("main.cate_btn22");
     play.wait(5000_ms);
-    for (const char* absent : {"main.cate_btn21", "main.cate_btn24", "main.next_btn2"}) EXPECT_FALSE(play.offers(absent));
+    for (const char* absent : {"main.cate_btn21", "main.cate_btn24", "main.next_btn2"})
+        EXPECT_FALSE(play.offers(absent));
     play.tap("main.cate_btn23");
     play.wait(2999_ms);
     EXPECT_FALSE(play.offers("main.next_btn2"));
