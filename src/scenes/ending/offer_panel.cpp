@@ -17,6 +17,7 @@ OfferPanel::OfferPanel(const Place& place)
       frame_{this->place<Box>("", kBoard.grown(16).corner(), kBoard.grown(16).size(), BoxStyle{palette::kMaize, 42})},
       board_{this->place("")},
       tick_{this->place("", {kBoard.right() - 8, kBoard.y - 4})} {
+    this->place<Picture>("", {0, kBoard.bottom()}, "ending/crate#crate").set_layer(-1);
     tick_.place<Box>("", {-46, -46}, Size{92, 92}, BoxStyle{palette::kDeepLeaf, 46, palette::kCream, 7});
     tick_.place<Picture>("", {}, "ui/kit#glyph-check", 0.9);
     visible = false;

@@ -18,7 +18,9 @@ using enum Side;
 constexpr double kRightX = 1450;
 constexpr double kLeftX = 290;
 constexpr double kMiddleX = (kRightX + kLeftX) / 2;
-constexpr double kFamilyScale = 0.92;
+constexpr double kFamilyScale = 0.83;
+/// A step behind the basket, so that its tag hides nobody's feet.
+constexpr double kFamilyGround = 872;
 
 constexpr Side other(Side side) {
     return side == right ? left : right;
@@ -44,8 +46,8 @@ class Sales final : public Scene {
         PushButton& man_btn;
     };
 
-    Figure& man2 = place<Figure>("man2", {kMiddleX - 230, 950}, cast::kPartner, Facing::right, kFamilyScale);
-    Figure& man = place<Figure>("man", {kMiddleX + 230, 950}, cast::kFarmer, Facing::right, kFamilyScale);
+    Figure& man2 = place<Figure>("man2", {kMiddleX - 230, kFamilyGround}, cast::kPartner, Facing::right, kFamilyScale);
+    Figure& man = place<Figure>("man", {kMiddleX + 230, kFamilyGround}, cast::kFarmer, Facing::right, kFamilyScale);
     /// The farmer thinks aloud when the partner has stayed at home.
     Figure& companion = man2.is_nobody() ? man : man2;
     CropTag& tag = place<CropTag>("", {kMiddleX, 904});

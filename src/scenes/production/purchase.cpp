@@ -82,9 +82,12 @@ void Purchase::furnish_counter() {
     cart_list.visible = false;
     counter.covers = true;
     counter.hit_area = Rect{0, kCounterTop, kStage.w, kStage.h - kCounterTop};
-    place<Figure>("cast_all", {116, 1290}, cast::kFarmer, Facing::right, 0.85).has_shadow = false;
-    place_note(*this, "last_com", {230, kReceipt.y, 570, kReceipt.h}, _("Buy seed for both crops, then press NEXT."),
-               42);
+    place<Figure>("cast_all", {116, 1304}, cast::kFarmer, Facing::right, 0.85).has_shadow = false;
+    Node& reminder = place_note(*this, "last_com", {230, kReceipt.y, 570, kReceipt.h},
+                                _("Buy seed for both crops, then press NEXT."), 38);
+    Box& tail = reminder.place<Box>("", {0, 22}, Size{34, 34}, BoxStyle{palette::kCream, 5});
+    tail.rotation = 45;
+    tail.set_layer(-1);
     under_com.visible = is_quality_seed(vege_dt[1].item);
     alert1.place<Text>("text", {50, 20}, Size{900, 200},
                        _("Buy your seed first! This would leave too little money for it."),

@@ -15,6 +15,9 @@ namespace {
 constexpr int kPositions = 6;
 constexpr Point kUpperCalendar{24, 142};
 constexpr Point kLowerCalendar{24, 566};
+constexpr Point kTrainingButton{806, 1000};
+/// Once both crops are learnt, the closing remark takes the foot of the screen.
+constexpr double kTrainingAgainY = 68;
 
 std::string position_label(int position) {
     return "pos" + std::to_string(position);
@@ -42,7 +45,7 @@ class ActionPlan final : public Scene {
     Text& yaji_caption = place_arrow();
     Pressable& tomei_1_btn = place_step_area("tomei_1_btn", -1);
     Pressable& tomei_2_btn = place_step_area("tomei_2_btn", 1);
-    StateButton& click_btn = place<StateButton>("click_btn", {800, 1000}, training_look());
+    StateButton& click_btn = place<StateButton>("click_btn", kTrainingButton, training_look());
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
     CommentPanel& com1 = place<CommentPanel>("com1", {}, CommentPanel::Variant::plain,
                                              _("You know how to grow both crops. Press NEXT to buy what you need."));
@@ -57,6 +60,7 @@ public:
         place_legend();
         help_board.add_page(_("The action plan"), explanation(off().setup.phone));
         const bool trained = visits > check_ptr + 1;
+        if (trained) click_btn.y = kTrainingAgainY;
         click_btn.beckons = !trained;
         next_btn.beckons = trained;
         if (trained) after(1000_ms, [this] { com1.go_to("on"); });

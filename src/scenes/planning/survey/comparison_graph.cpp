@@ -13,13 +13,15 @@
 namespace tefo {
 namespace {
 
-constexpr Rect kBoard{360, 140, 1220, 796};
-constexpr double kFirstRow = 186;
+constexpr Rect kBoard{360, 114, 1220, 816};
+constexpr double kFirstRow = 204;
 constexpr double kRowHeight = 150;
 constexpr Rect kBars{470, kFirstRow, 720, 4 * kRowHeight};
+constexpr Rect kHeading{16, 52, kBoard.w - 32, 140};
 constexpr int kBlocks = 10;
-constexpr Point kFirstButton{180, 250};
-constexpr double kButtonPitch = 180;
+constexpr Point kFirstButton{178, 280};
+constexpr Size kButton{300, 140};
+constexpr double kButtonPitch = 200;
 
 struct View {
     std::string_view label;
@@ -43,17 +45,34 @@ const View& view_of(Category category) {
     return kViews.at(static_cast<std::size_t>(category));
 }
 
+/// Shows a picture of the kit at a given height.
+void show_glyph(Picture& picture, std::string_view glyph, double height) {
+    picture.show(glyph);
+    picture.set({.scale = height / picture.own_bounds().h});
+}
+
+/// A picture of the kit on a cream disc.
+Picture& place_badge(Node& host, Point centre, double width) {
+    const Rect disc = Rect::centred({width, width});
+    host.place<Box>("", centre + disc.corner(), disc.size(), BoxStyle{palette::kCream, width / 2, palette::kMaize, 5});
+    return host.place<Picture>("", centre);
+}
+
 /// The four surveyed crops side by side, in each of the categories that the player thought of in the quiz.
 class ComparisonGraph final : public Scene {
+    Picture& easel = place<Picture>("", {}, "planning/notes#easel");
     Panel& board = place<Panel>("", kBoard.corner(), kBoard.size());
-    Text& com = board.place<Text>("com", {150, 50}, Size{kBoard.w - 180, 130}, Words{},
-                                  TextStyle{.size = 48, .align = Align::left});
-    Picture& emblem = board.place<Picture>("", {84, 114});
+    Box& heading = board.place<Box>("", kHeading.corner(), kHeading.size(), BoxStyle{palette::kDeepSoil, 24});
+    Text& com = board.place<Text>("com", {164, kHeading.y}, Size{kBoard.w - 200, kHeading.h}, Words{},
+                                  TextStyle{.size = 48, .color = palette::kCream, .align = Align::left});
+    Picture& emblem = place_badge(board, {88, kHeading.centre().y}, 116);
     Node& grparea = board.place("grparea", kBars.corner());
     Node& intro = board.place("intro", kBars.corner());
     Node& retailers = board.place("retailers", kBars.corner());
-    Figure& officer = place<Figure>("man", {1770, 1120}, "officer", Facing::left);
-    Figure& trader = retailers.place<Figure>("man", {kBars.w - 120, kBars.h - 20}, "stallholder-3", Facing::left, 0.85);
+    Figure& officer = place<Figure>("man", {1780, 960}, "officer", Facing::left);
+    Picture& market = retailers.place<Picture>("", {20, 4}, "planning/notes#market");
+    Figure& trader = retailers.place<Figure>("man", {kBars.w - 110, 302}, "stallholder-3", Facing::left, 0.47);
+    Picture& pointer = place<Picture>("", {kBoard.x - 8, 0}, "planning/notes#pointer");
     Picture& hand = place<Picture>("hand", {kFirstButton.x + 90, kStage.h}, "ui/kit#pointing-hand");
     StateButton& next_btn2 = place<StateButton>("next_btn2", button::kNextCorner, button::next(), "next_btn");
     CommentPanel& next_ex = place<CommentPanel>("next_ex", {}, CommentPanel::Variant::plain,
@@ -70,12 +89,14 @@ public:
         place_icons();
         place_buttons();
         com.write(_("Which two crops will pay best?"));
-        emblem.show("ui/kit#coin");
-        intro.place<Text>("com0", {20, 0}, Size{kBars.w - 40, kBars.h},
+        show_glyph(emblem, "ui/kit#coin", 80);
+        pointer.visible = false;
+        intro.place<Picture>("", {kBars.w / 2, 170}, "planning/vote-steps#takings").centred();
+        intro.place<Text>("com0", {20, 320}, Size{kBars.w - 20, 270},
                           _("Press each button on the left to compare the four crops."),
-                          TextStyle{.size = 60, .color = palette::kDeepLake});
+                          TextStyle{.size = 54, .color = palette::kDeepLake});
         retailers.place<Text>(
-            "com", {0, 0}, Size{kBars.w - 250, kBars.h},
+            "com", {20, 320}, Size{kBars.w - 20, 276},
             _("Shops and schools here buy vegetables every day. Export crops wait for a buyer who may never come."),
             TextStyle{.size = 48});
         trader.pose("pose4");
@@ -113,8 +134,9 @@ private:
         for (const int vegeNo : game().shop_vegetable) {
             const auto row = static_cast<int>(icons_.size());
             Node& icon = board.place(fmt::format("vege2{}", row + 1), {20, kFirstRow + row * kRowHeight});
-            icon.place<Picture>("", {0, 4}, crop_art(vegeNo), 0.46);
-            icon.place<Text>("name", {152, 0}, Size{290, kRowHeight}, crop_name(vegeNo),
+            icon.place<Box>("", {-4, 6}, Size{446, kRowHeight - 12}, BoxStyle{palette::kPaper, 24});
+            icon.place<Picture>("", {6, 12}, crop_art(vegeNo), 0.42);
+            icon.place<Text>("name", {144, 0}, Size{290, kRowHeight}, crop_name(vegeNo),
                              TextStyle{.size = 48, .align = Align::left});
             icons_.push_back(&icon);
         }
@@ -125,7 +147,8 @@ private:
             const int number = static_cast<int>(category);
             PushButton& button = place<PushButton>(fmt::format("cate_btn2{}", number + 1),
                                                    kFirstButton + Point{0, number * kButtonPitch},
-                                                   ButtonLook{view_of(category).name, {300, 144}});
+                                                   ButtonLook{view_of(category).name, kButton});
+            show_glyph(place_badge(button.face, {0, -kButton.h / 2 - 20}, 72), view_of(category).glyph, 48);
             if (is_weighed(game().quiz_ans, category)) {
                 buttons_[category] = &button;
             } else {
@@ -149,9 +172,9 @@ private:
         show_buttons();
         const View& view = view_of(category);
         com.write(view.reading);
-        com.recolor(view.color);
-        emblem.show(view.glyph);
-        emblem.set({.scale = 100 / emblem.own_bounds().h});
+        heading.style.fill = view.color;
+        show_glyph(emblem, view.glyph, 80);
+        pointer.set({.y = buttons_.at(category)->y, .visible = true});
         intro.visible = false;
         retailers.visible = category == Category::retailers;
         grparea.remove_children();
@@ -164,15 +187,17 @@ private:
     }
 
     void put_part_grp(Category category) {
-        constexpr Size kBlock{64, 90};
+        constexpr Size kBlock{66, 110};
         std::size_t row = 0;
         for (const GraphBar& bar : graph_bars(game(), data(), category)) {
             icons_.at(row++)->tween({.y = kFirstRow + bar.place * kRowHeight}, Easing::SHOW_DURATION,
                                     {.ease = Easing::easeOut});
             for (int i = 0; i < kBlocks; ++i) {
                 Box& block =
-                    grparea.place<Box>("", {i * kBars.w / kBlocks, bar.place * kRowHeight + 30}, kBlock,
+                    grparea.place<Box>("", {i * kBars.w / kBlocks, bar.place * kRowHeight + 20}, kBlock,
                                        BoxStyle{i < bar.blocks ? view_of(category).color : palette::kPaper, 14});
+                if (i < bar.blocks)
+                    show_glyph(place_badge(block, Rect::of(kBlock).centre(), 58), view_of(category).glyph, 38);
                 block.visible = false;
                 block.after(1000_ms + 150_ms * i, [&block] { block.visible = true; });
             }

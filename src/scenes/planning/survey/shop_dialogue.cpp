@@ -34,7 +34,8 @@ ShopDialogue::ShopDialogue(const Place& place, int vegeNo, int member, Action on
     set_layer(layer::kControl + 1);
     sound("p62");
     this->place<Veil>("tomei_off_btn").on_click = on_close;
-    Figure& trader = this->place<Figure>("tenin", {1770, 1130}, stallholder_of(vegeNo), Facing::left);
+    this->place<Picture>("", {}, "planning/booth");
+    Figure& trader = this->place<Figure>("tenin", {1780, 1060}, stallholder_of(vegeNo), Facing::left);
     trader.pose("pose4");
     place_header(vegeNo);
 

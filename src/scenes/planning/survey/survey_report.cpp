@@ -43,7 +43,8 @@ public:
     explicit SurveyReport(const Place& where) : Scene{where, "family-room"} {
         place_meter();
         constexpr Size kPrompt{1180, 96};
-        notes.place<Panel>("", {364, 140}, kPrompt, Panel::Border::none)
+        notes.place<Picture>("", {}, "planning/notes#mat").set_layer(layer::kBackdrop);
+        notes.place<Panel>("", {364, 128}, kPrompt, Panel::Border::none)
             .place<Text>("card_com", {20, 0}, Size{kPrompt.w - 40, kPrompt.h},
                          _("Press each card to hear what we found out."), TextStyle{.size = 50});
         for (int member = 1; member <= kMembers; ++member) place_member(member);
@@ -85,18 +86,19 @@ public:
 private:
     void place_member(int member) {
         const int vegeNo = game().shop_vegetable.at(member - 1);
-        const Point centre{504 + 300.0 * (member - 1), 448};
+        const Point centre{504 + 300.0 * (member - 1), 444};
         Pressable& button = notes.place<Pressable>(fmt::format("tomei_card_btn{}", member), centre);
         button.hit_area = Rect::centred(CropCard::kSize);
         CropCard& card = button.face.place<CropCard>(fmt::format("crop{}", member));
         card.show_crop(vegeNo);
-        notes.place<PriceMark>(fmt::format("market_price{}", member), centre + Point{0, 226},
+        notes.place<Picture>("", centre - Point{0, CropCard::kSize.h / 2}, "planning/notes#peg");
+        notes.place<PriceMark>(fmt::format("market_price{}", member), centre + Point{0, 230},
                                data().crop(vegeNo).price);
         buttons_.push_back(&button);
         cards_.push_back(&card);
-        members_.push_back(&family.place<Figure>(fmt::format("man{}", member), {10 + 360.0 * member, 1200},
+        members_.push_back(&family.place<Figure>(fmt::format("man{}", member), {10 + 360.0 * member, 1040},
                                                  family_member(member, game()),
-                                                 member <= 2 ? Facing::right : Facing::left, 1.2));
+                                                 member <= 2 ? Facing::right : Facing::left, 1.05));
     }
 
     void open(int member) {
@@ -105,7 +107,7 @@ private:
         cards_.at(member - 1)->crop_on.visible = true;
         textbox.write(survey_report(game(), data(), game().shop_vegetable.at(member - 1)));
         presenter.remove_children();
-        man = presenter.place<Figure>("man", {150, 1130}, family_member(member, game())).in_the_wings();
+        man = presenter.place<Figure>("man", {160, 1040}, family_member(member, game())).in_the_wings();
         man->pose("in");
         go_to("on");
     }
