@@ -10,7 +10,7 @@ Bridge::Bridge(const Place& where) : Scene{where, ""} {
     at(5).face(man2, "f4").jump_if([this] { return game().shuukai == 2; }, "jump_point");
     at(6).aplay(30).say(man1, "pose5", "f2", _("So that is where the money went!"));
     at(8).aplay(10);
-    at(9).aplay(30).say(man1, "pose6", "f2", _("We worked as hard on both crops, and one earned far more."));
+    at(9).aplay(30).say(man1, "pose6", "f2", _("We worked equally hard on both crops, yet one earned far more."));
     at(13).aplay(10).pose(man1, "pose4tome");
     at(14).aplay(30).say(man2, "pose5", "f4", _("Counting coins does not make more of them."));
     at(16).aplay(10).pose(man2, "taiki");

@@ -48,7 +48,7 @@ Version seed_company() {
     return {.if_good_news = _("And to think that the seed cost us nothing!"),
             .if_bad_news = _("Free seed can't promise everything, it seems."),
             .farmer_looks_ahead = _("At least we have a buyer. The company takes every onion."),
-            .partner_answers = _("At what price, though? We never thought to ask."),
+            .partner_answers = _("At what price, though? They still have not told us."),
             .partner_comes = 13,
             .farmer_rests = 22,
             .talk_ends = 25};

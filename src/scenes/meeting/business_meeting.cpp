@@ -99,7 +99,7 @@ private:
         at(30).set(cover_stake, {.visible = coin_mode}).pose(man0, "in2");
         at(32).aplay(30).pose(man0, "pose5").run([this] { show_seconds(); });
         if (coin_mode) {
-            at(32).remark(man0, _("Welcome back! This year you choose whom to meet."));
+            at(32).remark(man0, _("Welcome back! This season you choose whom to meet."));
             at(36).remark(man0, _("Each new partner costs 2 tefo, for the hire of the hall."));
             at(40).remark(man0, _("Think what your farm needs, and meet at least three."));
         } else {

@@ -16,7 +16,7 @@ PlantingLeadIn::PlantingLeadIn(const Place& where, SceneLabel label) : Scene{whe
                            _("I wonder who will buy them. Well, first the planting."));
     } else {
         script_given_crops(_("Free seed, and the best there is! This will be a fine field."),
-                           _("The company gets the harvest, though. We never asked at what price."));
+                           _("The company gets the harvest, though, and we still have no price."));
     }
 }
 

@@ -60,7 +60,7 @@ Household middles(const GameState& game) {
         .motivation_frame = 67,
         .motivation =
             {
-                {71, man2, "pose4", _("Money is not all. These hearts show the family’s motivation."), "nom0"},
+                {71, man2, "pose4", _("Money is not everything. These hearts show the family’s motivation."), "nom0"},
                 {76, man, "pose7", _("Last year the buyer named his price, and I nearly fell over!"), "shock0", "f6"},
                 {81, man, "pose4tome", _("For weeks I had no wish to pick up the hoe."), "sad0"},
                 {86, man, "pose6", _("At our age we know it: without motivation, no lesson sticks."), "nom0"},

@@ -117,7 +117,7 @@ void Vote::script_discussion() {
     talk(97, "pose6", _("Two against two on both of these! Let us talk it over.")).run(turn_tied(true)).sound("p57");
     at(98)
         .pose(man2, "taiki")
-        .say(man1, "pose5", "f2", _("A high price is not all. What is left once the costs are paid?"));
+        .say(man1, "pose5", "f2", _("A high price is not everything. What is left once the costs are paid?"));
     at(99).pose(man1, "taiki").say(man4, "pose5", "f2", _("And can we grow it well, and sell all of it here?"));
     at(100).aplay(10).pose(man4, "taiki").face(man2, "f3");
     at(101).face(man2, "f7");
