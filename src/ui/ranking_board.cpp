@@ -16,6 +16,19 @@ constexpr Size kRow{764, 124};
 constexpr int kRowsInColumn = 5;
 constexpr std::array kBadges{"ui/ranking#gold", "ui/ranking#silver", "ui/ranking#bronze", "ui/ranking#plain"};
 
+Point corner_of_row(int index) {
+    return {index < kRowsInColumn ? 44 : 68 + kRow.w, 170 + (index % kRowsInColumn) * (kRow.h + 12)};
+}
+
+/// Outlines the places that are still to be won, so that a short list does not leave the sheet bare.
+void put_vacancies(Node& board, int taken) {
+    for (int index = taken; index < 2 * kRowsInColumn; ++index) {
+        board.place<Box>("", corner_of_row(index), kRow, BoxStyle{palette::kCream, 24, palette::kPaper, 6})
+            .place<Text>("", {22, 0}, Size{80, kRow.h}, std::to_string(index + 1),
+                         TextStyle{.color = palette::kSoil, .weight = Weight::heavy});
+    }
+}
+
 }  // namespace
 
 RankingBoard::RankingBoard(const Place& place) : Widget{place} {
@@ -24,7 +37,10 @@ RankingBoard::RankingBoard(const Place& place) : Widget{place} {
                       TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
     int number = 0;
     for (const RankingEntry& entry : core().ranking.entries()) put_row(++number, entry);
-    if (number > 0) return;
+    if (number > 0) {
+        put_vacancies(*this, number);
+        return;
+    }
     this->place<Picture>("", {kSize.w / 2, 390}, kBadges.front(), 3).place<Picture>("", {}, "ui/kit#glyph-star", 0.8);
     this->place<Text>("ex", {320, 600}, Size{kSize.w - 640, 180},
                       _("Finish two seasons, and your name will be the first here."), TextStyle{.size = 52});
@@ -32,8 +48,7 @@ RankingBoard::RankingBoard(const Place& place) : Widget{place} {
 
 void RankingBoard::put_row(int number, const RankingEntry& entry) {
     const int index = number - 1;
-    const Point corner{index < kRowsInColumn ? 44 : 68 + kRow.w, 170 + (index % kRowsInColumn) * (kRow.h + 12)};
-    Box& row = place<Box>(fmt::format("ranking{}", number), corner, kRow, BoxStyle{palette::kPaper, 24});
+    Box& row = place<Box>(fmt::format("ranking{}", number), corner_of_row(index), kRow, BoxStyle{palette::kPaper, 24});
     row.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1)))
         .place<Text>("jun1", {-36, -37}, Size{72, 72}, std::to_string(number), TextStyle{.weight = Weight::heavy});
     row.place<Portrait>("Pkao", {122, 12}, cast::farmer_of(entry.farmers_type), 100);

@@ -18,9 +18,9 @@ using enum Side;
 constexpr double kRightX = 1450;
 constexpr double kLeftX = 290;
 constexpr double kMiddleX = (kRightX + kLeftX) / 2;
-constexpr double kFamilyScale = 0.83;
+constexpr double kFamilyScale = 0.82;
 /// A step behind the basket, so that its tag hides nobody's feet.
-constexpr double kFamilyGround = 872;
+constexpr double kFamilyGround = 880;
 
 constexpr Side other(Side side) {
     return side == right ? left : right;

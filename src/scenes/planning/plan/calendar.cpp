@@ -64,7 +64,7 @@ Calendar::Calendar(const Place& place, int slot, int vegeNo) : Node{place} {
     this->place<Panel>("", {}, kSize, Panel::Border::none);
     Node& fixed = this->place("calender_fix" + number);
     fixed.place<Picture>("", {45, 14}, crop_art(vegeNo), 0.7);
-    fixed.place<Text>("name", {14, 222}, Size{272, 112}, crop_name(vegeNo),
+    fixed.place<Text>("name", {20, 222}, Size{260, 112}, crop_name(vegeNo),
                       TextStyle{.size = 44, .weight = Weight::heavy});
 
     Node& window = this->place("");

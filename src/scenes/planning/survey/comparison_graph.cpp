@@ -136,7 +136,7 @@ private:
             Node& icon = board.place(fmt::format("vege2{}", row + 1), {20, kFirstRow + row * kRowHeight});
             icon.place<Box>("", {-4, 6}, Size{446, kRowHeight - 12}, BoxStyle{palette::kPaper, 24});
             icon.place<Picture>("", {6, 12}, crop_art(vegeNo), 0.42);
-            icon.place<Text>("name", {144, 0}, Size{290, kRowHeight}, crop_name(vegeNo),
+            icon.place<Text>("name", {144, 0}, Size{284, kRowHeight}, crop_name(vegeNo),
                              TextStyle{.size = 48, .align = Align::left});
             icons_.push_back(&icon);
         }
