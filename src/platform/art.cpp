@@ -71,10 +71,10 @@ Svg load_svg(const Sheet& sheet) {
     return parse_svg(text.str());
 }
 
-/// A sheet of sprites is asked for again and again, so the last few stay parsed.
+/// A sheet of sprites is asked for again and again, so the last few stay parsed. Threads cannot share them.
 RsvgHandle* parsed(const Sheet& sheet) {
     constexpr std::size_t kKept = 6;
-    static std::list<std::pair<const Sheet*, Svg>> recent;
+    thread_local std::list<std::pair<const Sheet*, Svg>> recent;
     const auto found = std::ranges::find(recent, &sheet, [](const auto& entry) { return entry.first; });
     if (found != recent.end()) {
         recent.splice(recent.begin(), recent, found);
@@ -90,7 +90,7 @@ public:
     explicit PageImage(const Sheet& sheet) : Image{sheet.path}, sheet_{sheet} {}
 
     Rect bounds() const override { return Rect::of(sheet_.page); }
-    bool paints_in_bands() const override { return true; }
+    bool paints_on_any_thread() const override { return true; }
 
     void paint(const Brush& brush) const override {
         const RsvgRectangle page{0, 0, sheet_.page.w, sheet_.page.h};
@@ -117,6 +117,8 @@ public:
         }
         return *bounds_;
     }
+
+    bool paints_on_any_thread() const override { return true; }
 
     void paint(const Brush& brush) const override {
         const RsvgRectangle page = whole_page();

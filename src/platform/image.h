@@ -28,8 +28,8 @@ public:
     virtual void paint(const Brush& brush) const = 0;
     /// The colour of a plain rectangle, which needs no pixels of its own.
     virtual std::optional<Color> plain_color() const { return {}; }
-    /// Whether several threads may each paint a band of it at once.
-    virtual bool paints_in_bands() const { return false; }
+    /// Whether other threads may paint it, several at once, after `bounds` has been asked.
+    virtual bool paints_on_any_thread() const { return false; }
 
 private:
     std::size_t key_;

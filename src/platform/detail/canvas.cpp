@@ -50,17 +50,24 @@ Canvas::Canvas() : cache_{[this](Surface pixels) { return keep(std::move(pixels)
 
 bool Canvas::draw(const DrawList& list, Size screen, bool exact) {
     const Transform stage_to_screen = letterbox(screen);
-    fill(Rect::of(screen), {}, kLetterbox, Rect::of(screen));
+    const auto clip_of = [&](const DrawItem& item) { return rounded(stage_to_screen(item.clip)); };
     cache_.begin_frame(screen, exact);
-    for (const DrawItem& item : list) {
-        const Transform to_screen = stage_to_screen * item.transform;
-        const Rect clip = rounded(stage_to_screen(item.clip));
-        if (clip.empty()) continue;
-        if (const auto color = item.image->plain_color()) {
-            fill(item.image->bounds(), to_screen, color->faded(color->alpha * item.tint.alpha), clip);
-        } else if (const Placement placement = cache_.place(*item.image, to_screen, clip);
-                   placement.raster != nullptr) {
-            copy(placement, item.tint, clip);
+    std::vector<Placement> placements(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].image->plain_color()) continue;
+        placements[i] = cache_.place(*list[i].image, stage_to_screen * list[i].transform, clip_of(list[i]));
+    }
+    cache_.paint_new_rasters();
+
+    fill(Rect::of(screen), {}, kLetterbox, Rect::of(screen));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        const Rect clip = clip_of(item);
+        if (const auto color = item.image->plain_color(); color && !clip.empty()) {
+            fill(item.image->bounds(), stage_to_screen * item.transform, color->faded(color->alpha * item.tint.alpha),
+                 clip);
+        } else if (placements[i].raster != nullptr) {
+            copy(placements[i], item.tint, clip);
         }
     }
     return cache_.end_frame();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace tefo {
 namespace {
@@ -14,7 +13,6 @@ constexpr double kMostScreensWhole = 2.2;
 constexpr double kLongestSide = 8000;
 /// Turned images up to this many pixels are rasterised twice as fine, or sampling would blur them.
 constexpr double kLargestDoubled = 500 * 500;
-constexpr double kPixelsPerBand = 400'000;
 
 bool same_scale(double a, double b) {
     return std::abs(a - b) < 1e-4 * a;
@@ -22,45 +20,6 @@ bool same_scale(double a, double b) {
 
 double bytes_of(const Rect& area) {
     return area.w * area.h * kBytesPerPixel;
-}
-
-/// Whole pixels around a rectangle, with a clear rim for sampling to fade into.
-Rect pixel_box(const Rect& rect, double scale) {
-    const double left = std::floor(rect.x * scale);
-    const double top = std::floor(rect.y * scale);
-    return Rect{left, top, std::ceil(rect.right() * scale) - left, std::ceil(rect.bottom() * scale) - top}.grown(1);
-}
-
-Surface paint_pixels(const Image& image, double scale, const Rect& area) {
-    const int width = static_cast<int>(area.w);
-    const int height = static_cast<int>(area.h);
-    Surface pixels{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
-    unsigned char* data = cairo_image_surface_get_data(pixels.get());
-    const int stride = cairo_image_surface_get_stride(pixels.get());
-
-    const auto paint_band = [&](int top, int bottom) {
-        const Surface band{cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(top) * stride,
-                                                               CAIRO_FORMAT_ARGB32, width, bottom - top, stride)};
-        const Context cairo{cairo_create(band.get())};
-        cairo_translate(cairo.get(), -area.x, -area.y - top);
-        cairo_scale(cairo.get(), scale, scale);
-        const Brush brush{cairo.get()};
-        brush.trace(pixel_box(image.bounds(), 1).grown(-1));
-        cairo_clip(cairo.get());
-        image.paint(brush);
-    };
-    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-    const int bands =
-        image.paints_in_bands() ? std::clamp(static_cast<int>(area.w * area.h / kPixelsPerBand), 1, cores) : 1;
-    {
-        std::vector<std::jthread> painters;
-        for (int band = 1; band < bands; ++band) {
-            painters.emplace_back(paint_band, height * band / bands, height * (band + 1) / bands);
-        }
-        paint_band(0, height / bands);
-    }
-    cairo_surface_mark_dirty(pixels.get());
-    return pixels;
 }
 
 }  // namespace
@@ -106,6 +65,13 @@ Placement RasterCache::place(const Image& image, const Transform& to_screen, con
     return {raster, placed * Transform::shift(raster->area.corner())};
 }
 
+void RasterCache::paint_new_rasters() {
+    std::vector<Surface> painted = paint_all(jobs_);
+    for (std::size_t i = 0; i < painted.size(); ++i) unpainted_[i]->store = keep_(std::move(painted[i]));
+    jobs_.clear();
+    unpainted_.clear();
+}
+
 bool RasterCache::end_frame() {
     make_room(0);
     std::erase_if(entries_, [](const auto& entry) { return entry.second.rasters.empty(); });
@@ -130,14 +96,18 @@ bool RasterCache::is_resizing(Entry& entry, double scale) const {
 }
 
 Raster& RasterCache::rasterise(Entry& entry, const Image& image, double scale, const Rect& needed) {
-    Rect area = pixel_box(image.bounds(), scale);
+    // With a clear rim for sampling to fade into.
+    Rect area = pixel_box(image.bounds(), scale).grown(1);
     if (area.w * area.h > kMostScreensWhole * screen_pixels_ || std::max(area.w, area.h) > kLongestSide) {
         const Rect around{needed.x - needed.w / 5, needed.y - needed.h / 5, needed.w * 1.4, needed.h * 1.4};
-        area = area.overlap(pixel_box(around, scale));
+        area = area.overlap(pixel_box(around, scale).grown(1));
     }
     make_room(bytes_of(area));
     bytes_ += bytes_of(area);
-    return entry.rasters.emplace_back(Raster{scale, area, keep_(paint_pixels(image, scale, area)), frame_});
+    Raster& raster = entry.rasters.emplace_back(Raster{scale, area, nullptr, frame_});
+    jobs_.push_back({&image, scale, area});
+    unpainted_.push_back(&raster);
+    return raster;
 }
 
 void RasterCache::make_room(double bytes) {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/detail/brush.h"
+#include "platform/detail/paint_jobs.h"
 #include "platform/image.h"
 
 namespace tefo {
@@ -40,6 +40,8 @@ public:
     void begin_frame(Size screen, bool exact);
     /// No raster when nothing of the image is in `view`.
     Placement place(const Image& image, const Transform& to_screen, const Rect& view);
+    /// Gives the rasters that `place` has made in this frame their pixels, all together.
+    void paint_new_rasters();
     /// True when something was borrowed, so that drawing the same frame again would sharpen it.
     bool end_frame();
     void clear();
@@ -58,6 +60,8 @@ private:
 
     Keep keep_;
     std::unordered_map<std::size_t, Entry> entries_;
+    std::vector<PaintJob> jobs_;
+    std::vector<Raster*> unpainted_;
     double screen_pixels_ = 0;
     double bytes_ = 0;
     std::uint64_t frame_ = 1;

@@ -1,0 +1,86 @@
+#include "platform/detail/paint_jobs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace tefo {
+namespace {
+
+constexpr double kPixelsPerBand = 300'000;
+/// Below this, starting a thread and parsing the drawings again for it takes longer than it saves.
+constexpr double kPixelsPerThread = 60'000;
+constexpr int kMostThreads = 6;
+
+/// Some rows of a job.
+struct Band {
+    const PaintJob* job;
+    cairo_surface_t* pixels;
+    int top;
+    int bottom;
+};
+
+void paint(const Band& band) {
+    const auto& [image, scale, area] = *band.job;
+    const int stride = cairo_image_surface_get_stride(band.pixels);
+    unsigned char* first_row =
+        cairo_image_surface_get_data(band.pixels) + static_cast<std::ptrdiff_t>(band.top) * stride;
+    const Surface rows{cairo_image_surface_create_for_data(first_row, CAIRO_FORMAT_ARGB32, static_cast<int>(area.w),
+                                                           band.bottom - band.top, stride)};
+    const Context cairo{cairo_create(rows.get())};
+    const Brush brush{cairo.get()};
+    cairo_translate(cairo.get(), -area.x, -area.y - band.top);
+    // Cut to whole pixels, which Cairo does at no cost.
+    brush.trace(pixel_box(image->bounds(), scale));
+    cairo_clip(cairo.get());
+    cairo_scale(cairo.get(), scale, scale);
+    image->paint(brush);
+}
+
+}  // namespace
+
+Rect pixel_box(const Rect& rect, double scale) {
+    const double left = std::floor(rect.x * scale);
+    const double top = std::floor(rect.y * scale);
+    return {left, top, std::ceil(rect.right() * scale) - left, std::ceil(rect.bottom() * scale) - top};
+}
+
+std::vector<Surface> paint_all(const std::vector<PaintJob>& jobs) {
+    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+    std::vector<Surface> surfaces;
+    std::vector<Band> shared;
+    std::vector<Band> own;
+    double shared_pixels = 0;
+    for (const PaintJob& job : jobs) {
+        const int height = static_cast<int>(job.area.h);
+        cairo_surface_t* pixels =
+            surfaces.emplace_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(job.area.w), height))
+                .get();
+        if (!job.image->paints_on_any_thread()) {
+            own.push_back({&job, pixels, 0, height});
+            continue;
+        }
+        shared_pixels += job.area.w * job.area.h;
+        const int bands = std::clamp(static_cast<int>(job.area.w * job.area.h / kPixelsPerBand), 1, cores);
+        for (int band = 0; band < bands; ++band)
+            shared.push_back({&job, pixels, height * band / bands, height * (band + 1) / bands});
+    }
+
+    std::atomic<std::size_t> next = 0;
+    const auto take_bands = [&] {
+        for (std::size_t band = next++; band < shared.size(); band = next++) paint(shared[band]);
+    };
+    {
+        const int threads =
+            std::min({cores, static_cast<int>(shared_pixels / kPixelsPerThread), static_cast<int>(shared.size())});
+        std::vector<std::jthread> others;
+        for (int thread = 1; thread < threads; ++thread) others.emplace_back(take_bands);
+        for (const Band& band : own) paint(band);
+        take_bands();
+    }
+    for (const Surface& surface : surfaces) cairo_surface_mark_dirty(surface.get());
+    return surfaces;
+}
+
+}  // namespace tefo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/detail/brush.h"
+#include "platform/image.h"
+
+namespace tefo {
+
+/// An image to be turned into pixels.
+struct PaintJob {
+    const Image* image = nullptr;
+    double scale = 1;
+    /// Whole pixels, counted from the image's origin.
+    Rect area;
+};
+
+/// The whole pixels around a rectangle at this scale.
+Rect pixel_box(const Rect& rect, double scale);
+
+/// The pixels of each job. When there is much to do, as on a change of scene, the other cores help.
+std::vector<Surface> paint_all(const std::vector<PaintJob>& jobs);
+
+}  // namespace tefo
