@@ -122,7 +122,7 @@ std::string tail_path(const Rect& body, const Rect& head) {
     }
     const Point way = aim - root;
     const double length = std::max(1.0, std::hypot(way.x, way.y));
-    const Point tip = root + way * (std::clamp(length, 36.0, kLongestTail) / length);
+    const Point tip = root + way * (std::clamp(length, kTailLength, kLongestTail) / length);
     const Point waist = root + (tip - root) * 0.45;
     return fmt::format("M{:.0f} {:.0f}Q{:.0f} {:.0f} {:.0f} {:.0f}Q{:.0f} {:.0f} {:.0f} {:.0f}Z", root.x - across.x,
                        root.y - across.y, waist.x - across.x / 3, waist.y - across.y / 3, tip.x, tip.y,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/rules/accounts.h"
 #include "core/rules/household.h"
 #include "playtest/roads.h"
@@ -24,7 +26,9 @@ void play_accounts_screen(Player& player, const Plan& plan) {
     player.tap("main.next_btn");
     if (opening) return;
 
-    shop(player, plan.spendthrift ? 0 : kSeedReserve);
+    // About what wins a keen household's motivation back; more would be wasted.
+    const int budget = player.game().shuukai == 2 ? 135 : 180;
+    shop(player, plan.spendthrift ? 0 : std::max(kSeedReserve, player.game().money - budget));
     player.tap("main.next_btn");
     if (player.game().shuukai == 2) player.tap("main.tomei_tojirul_btn3");
 }
