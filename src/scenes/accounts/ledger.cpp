@@ -8,9 +8,9 @@ namespace {
 
 constexpr double kRadius = 30;
 constexpr double kWordsLeft = 118;
-constexpr double kShareWidth = 176;
-constexpr double kFiguresTop = 54;
-constexpr TextStyle kFigure{.size = 48, .align = Align::left, .weight = Weight::heavy};
+constexpr double kShareWidth = 190;
+constexpr double kFiguresTop = 50;
+constexpr TextStyle kFigure{.size = 46, .align = Align::left, .weight = Weight::heavy};
 
 Box& place_card(Node& holder, Point corner, Size size) {
     holder.place<Box>("", corner + Point{0, 8}, size, BoxStyle{palette::kInk.faded(0.2), kRadius});
@@ -35,7 +35,7 @@ void StepTitle::name_step(Step step) {
     content_.remove_children();
     content_.place<Box>("", {10, 10}, Size{98, 98}, BoxStyle{palette::kWhite, 49, look.color, 6});
     content_.place<Picture>("", {59, 58}, look.art, 0.38);
-    content_.place<Text>("tit", {kWordsLeft, 4}, Size{kSize.w - kWordsLeft - 10, 56}, data().text(look.caption),
+    content_.place<Text>("tit", {kWordsLeft, 4}, Size{kSize.w - kWordsLeft - 10, 54}, data().text(look.caption),
                          TextStyle{.size = 40, .color = look.color, .align = Align::left, .weight = Weight::heavy});
     go_to("off");
 }
@@ -45,7 +45,7 @@ void StepTitle::write_share(std::size_t v, int vegeNo, double amount) {
     const double left = kWordsLeft + kShareWidth * static_cast<double>(v);
     content_.place<Picture>("", {left - 2, kFiguresTop + 3}, crop_art(vegeNo), 0.18);
     content_.place<Text>(look_of(step_).caption + std::to_string(v + 1), {left + 54, kFiguresTop},
-                         Size{kShareWidth - 56, 62}, number_text(amount), kFigure);
+                         Size{kShareWidth - 64, 62}, number_text(amount), kFigure);
 }
 
 void StepTitle::write_total(int amount) {
@@ -74,7 +74,7 @@ Node& place_review_button(Node& holder, std::string_view name, std::size_t row, 
     auto& button = holder.place<Pressable>(name, StepTitle::corner(row) - kCard.corner());
     button.face.place<Box>("", kCard.grown(3).corner(), kCard.grown(3).size(),
                            BoxStyle{palette::kWhite.faded(0), kRadius + 3, palette::kDeepLake, 6});
-    button.face.place<Picture>("", {kCard.right() - 12, kCard.bottom() - 28}, "accounts/coins#again");
+    button.face.place<Picture>("", {kCard.right() - 22, kCard.y + 22}, "accounts/coins#again");
     button.hit_area = kCard;
     button.on_click = std::move(clicked);
     return button;
