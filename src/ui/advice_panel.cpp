@@ -9,17 +9,29 @@ namespace tefo {
 namespace {
 
 constexpr double kParked = kStage.h;
-constexpr Rect kSheet{330, 36, 1550, 1008};
-constexpr Size kTextBox{1420, 790};
+constexpr Rect kSheet{40, 36, 1840, 1008};
+constexpr Rect kTextBox{424, 226, 1420, 790};
+/// The picture that fills the foot of the sheet when the advice is short.
+constexpr double kFieldsHeight = 270;
+
+bool is_final(Node& panel) {
+    return root_of(panel).main.label() == SceneLabel::credit;
+}
 
 Text& place_sheet(Node& panel) {
     panel.place<Panel>("mask_bg", kSheet.corner(), kSheet.size());
     panel.place<Text>(
-        "title_ad", {kSheet.x + 64, kSheet.y + 56}, Size{1300, 100}, _("A word from the extension officer"),
+        "title_ad", {kTextBox.x, kSheet.y + 56}, Size{1300, 100}, _("A word from the extension officer"),
         TextStyle{.size = 64, .color = palette::kDeepLeaf, .align = Align::left, .weight = Weight::heavy});
-    panel.place<Box>("", {kSheet.x + 64, kSheet.y + 168}, Size{kTextBox.w, 8}, BoxStyle{palette::kMaize, 4});
-    panel.place<Figure>("", {170, 1040}, "officer", Facing::right, 1.15).pose("pose1b");
-    return panel.place("line_in", {kSheet.x + 64, kSheet.y + 190}).place<Text>("textbox", {}, kTextBox);
+    panel.place<Box>("", {kTextBox.x, kSheet.y + 168}, Size{kTextBox.w, 8}, BoxStyle{palette::kMaize, 4});
+    panel.place<Picture>("", {64, 96}, "ui/advice#garden");
+    panel.place<Figure>("", {236, 980}, "officer", Facing::right, 1.1).pose("pose1b");
+    Size room = kTextBox.size();
+    if (!is_final(panel)) {
+        room.h -= kFieldsHeight;
+        panel.place<Picture>("", {kTextBox.x, kTextBox.y + room.h}, "ui/advice#fields");
+    }
+    return panel.place("line_in", kTextBox.corner()).place<Text>("textbox", {}, room);
 }
 
 }  // namespace
@@ -46,7 +58,7 @@ void AdvicePanel::put_advice() {
                       .weight = Weight::medium,
                       .min_size = 48,
                       .rich = true});
-    textbox_.write(advice_text(game(), data(), off().main.label() == SceneLabel::credit));
+    textbox_.write(advice_text(game(), data(), is_final(*this)));
 }
 
 void AdvicePanel::offer_close(Action closed) {
