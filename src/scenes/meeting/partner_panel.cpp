@@ -11,8 +11,11 @@
 namespace tefo {
 namespace {
 
-constexpr Size kSheet{1120, 880};
-constexpr Rect kTile{60, 170, 1000, 360};
+constexpr Size kSheet{1560, 890};
+constexpr Size kStand{460, 790};
+constexpr Rect kTile{20, 160, 1000, 330};
+constexpr Rect kWords{20, 510, 1000, 250};
+constexpr double kTurnY = 824;
 constexpr int kPages = 3;
 
 Words heading(int page) {
@@ -26,12 +29,15 @@ PartnerPanel::PartnerPanel(const Place& place, int number) : Widget{place}, numb
     this->place<Veil>("toumei_btn");
     // The partner stands on the side of the hall where the card is.
     const bool on_the_left = (number - 1) % 4 < 2;
-    partner_ = &this->place<Figure>("", {on_the_left ? 230.0 : 1620.0, 1050}, partner_numbered(number).who,
-                                    on_the_left ? Facing::right : Facing::left, 1.15);
-    Panel& sheet = this->place<Panel>("", {on_the_left ? 480.0 : 250.0, 150}, kSheet);
-    sheet.place<Text>("trade", {100, 56}, Size{kSheet.w - 200, 100}, partner_numbered(number).trade,
+    Panel& sheet = this->place<Panel>("", {24, 160}, kSheet);
+    const Point stand{on_the_left ? 30 : kSheet.w - kStand.w - 30, 70};
+    const Point page{on_the_left ? stand.x + kStand.w + 10 : 20, 0};
+    sheet.place<Picture>("", stand, "meeting/stand");
+    partner_ = &sheet.place<Figure>("", stand + Point{kStand.w / 2 + (on_the_left ? -30 : 30), kStand.h - 36},
+                                    partner_numbered(number).who, on_the_left ? Facing::right : Facing::left, 1.02);
+    sheet.place<Text>("trade", page + Point{kTile.x + 80, 52}, Size{kTile.w - 160, 100}, partner_numbered(number).trade,
                       TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
-    page_ = &sheet.place("panel");
+    page_ = &sheet.place("panel", page);
     close_ =
         &sheet.place<PushButton>(on_the_left ? "off_btn1" : "off_btn2", {kSheet.w - 40, 40}, button::close(), [this] {
             sound("p16");
@@ -50,11 +56,13 @@ void PartnerPanel::show_page(int page) {
     Box& tile = page_->place<Box>("", kTile.corner(), kTile.size(), BoxStyle{palette::kPaper, 28});
     Picture& picture = tile.place<Picture>("", {kTile.w - 290, kTile.h / 2}, partner_art(number_, page)).centred();
     picture.set({.scale = (kTile.h - 50) / std::max(1.0, picture.own_bounds().h)});
-    tile.place<Text>("heading", {40, 40}, Size{440, 200}, heading(page),
+    tile.place<Text>("heading", {40, 40}, Size{440, kTile.h - 80}, heading(page),
                      TextStyle{.size = 56, .color = palette::kDeepLake});
-    tile.place<Text>("count", {40, 240}, Size{440, 70}, fmt::format("{} / {}", page + 1, kPages));
-    page_->place<Text>("words", {kTile.x + 20, kTile.bottom() + 20}, Size{kTile.w - 40, 290}, words,
+    page_->place<Box>("", kWords.corner(), kWords.size(), BoxStyle{palette::kWhite, 28, palette::kDeepLake, 5});
+    page_->place<Text>("words", kWords.corner() + Point{20, 8}, Size{kWords.w - 40, kWords.h - 16}, words,
                        TextStyle{.size = 54});
+    const double middle = kWords.centre().x;
+    page_->place<Text>("count", {middle - 90, kTurnY - 35}, Size{180, 70}, fmt::format("{} / {}", page + 1, kPages));
 
     const auto turn_to = [this](int other) {
         return [this, other] {
@@ -62,10 +70,9 @@ void PartnerPanel::show_page(int page) {
             show_page(other);
         };
     };
-    if (page > 0) page_->place<PushButton>("return_btn", {0, kSheet.h - 40}, button::left(), turn_to(page - 1));
+    if (page > 0) page_->place<PushButton>("return_btn", {middle - 170, kTurnY}, button::left(), turn_to(page - 1));
     if (page < kPages - 1)
-        page_->place<PushButton>("next_btn", {kSheet.w - 20, kSheet.h - 40}, button::right(), turn_to(page + 1))
-            .beckon();
+        page_->place<PushButton>("next_btn", {middle + 170, kTurnY}, button::right(), turn_to(page + 1)).beckon();
 }
 
 }  // namespace tefo

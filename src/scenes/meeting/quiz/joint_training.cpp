@@ -154,7 +154,7 @@ private:
         double middle = kBlackboard.w / 2 - kColumn;
         for (const auto& [art, words] : lessons) {
             panel.place<Picture>("", {middle, 290}, art, 0.92);
-            panel.place<Text>("last_com", {middle - kColumn / 2 + 12, 450}, Size{kColumn - 24, 196}, words,
+            panel.place<Text>("last_com", {middle - kColumn / 2 + 22, 450}, Size{kColumn - 44, 196}, words,
                               TextStyle{.size = 42, .color = palette::kCream, .valign = VAlign::top});
             middle += kColumn;
         }

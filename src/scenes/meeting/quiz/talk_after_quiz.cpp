@@ -25,10 +25,10 @@ Words first_crop_line(int vegeNo) {
 /// Home from the training, the couple resolve to visit the market. A farmer who said no to the partner's taking part
 /// is asked once more.
 class TalkAfterQuiz final : public Scene {
-    Figure& man = place<Figure>("man", {720, 1000}, cast::kFarmer);
-    Figure& man2 = place<Figure>("man2", {1200, 1000}, cast::kPartner, Facing::left);
-    StateButton& yes_btn = place<StateButton>("yes_btn", {780, 980}, button::yes());
-    StateButton& no_btn = place<StateButton>("no_btn", {1140, 980}, button::no());
+    Figure& man = place<Figure>("man", {640, 1000}, cast::kFarmer);
+    Figure& man2 = place<Figure>("man2", {1280, 1000}, cast::kPartner, Facing::left);
+    StateButton& yes_btn = place<StateButton>("yes_btn", {960, 810}, button::yes());
+    StateButton& no_btn = place<StateButton>("no_btn", {960, 950}, button::no());
     /// Without the partner, the farmer thinks both sides aloud.
     Figure& other = man2.is_nobody() ? man : man2;
 
