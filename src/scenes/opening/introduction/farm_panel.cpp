@@ -9,11 +9,12 @@
 namespace tefo {
 namespace {
 
-constexpr Size kTile{394, 368};
+constexpr Size kTile{394, 304};
+constexpr double kPictureScale = 0.8;
 
 }  // namespace
 
-FarmPanel::FarmPanel(const Place& place) : Widget{place}, sheet_{this->place<Panel>("", {344, 628}, Size{1246, 440})} {
+FarmPanel::FarmPanel(const Place& place) : Widget{place}, sheet_{this->place<Panel>("", {344, 696}, Size{1246, 374})} {
     slides = true;
     const int type = game().farmers_type;
     const std::array lands{_("A small plot"), _("Two fields"), _("A garden"), _("Family land")};
@@ -39,17 +40,19 @@ Node& FarmPanel::add_tile(const Words& heading, std::string_view name, const Wor
     const double left = 16 + static_cast<double>(tiles_.size()) * (kTile.w + 16);
     Box& tile = sheet_.place<Box>("", {left, 56}, kTile, BoxStyle{});
     tiles_.push_back(&tile);
-    tile.place<Text>("catego", {12, 2}, Size{kTile.w - 24, 68}, heading,
-                     TextStyle{.size = 48, .color = palette::kDeepLeaf, .weight = Weight::heavy});
-    tile.place<Text>(name, {12, 300}, Size{kTile.w - 24, 62}, caption);
-    return tile.place("", {12, 70});
+    tile.place<Text>("catego", {12, 2}, Size{kTile.w - 24, 62}, heading,
+                     TextStyle{.size = 46, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    tile.place<Text>(name, {12, 242}, Size{kTile.w - 24, 58}, caption);
+    Node& room = tile.place("", {49, 62});
+    room.set({.scale = kPictureScale});
+    return room;
 }
 
 void FarmPanel::light(int index) {
     for (Box* tile : tiles_) {
         const bool lit = index >= 0 && tile == tiles_.at(index);
         tile->style = lit ? BoxStyle{{0xFDE3A0}, 26, palette::kOrange, 8} : BoxStyle{palette::kPaper, 26};
-        tile->tween({.y = lit ? 40 : 56}, 400_ms, {.ease = Easing::backOut});
+        tile->tween({.y = lit ? 46 : 56}, 400_ms, {.ease = Easing::backOut});
     }
 }
 

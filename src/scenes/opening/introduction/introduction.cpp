@@ -29,12 +29,13 @@ void Introduction::script_family(const Household& household) {
     at(13).pose(man2, "in").face(man, "f8");
     script_beats(household.family, household.asset_frame - 1);
 
-    constexpr std::array<Point, 3> kChildFeet{{{1290, 1000}, {1470, 990}, {490, 1000}}};
+    constexpr std::array<Point, 3> kChildFeet{{{1290, 1000}, {1470, 1000}, {490, 1000}}};
     for (const Entrance& entrance : household.children) {
         const int number = static_cast<int>(entrance.child) + 1;
         const Point feet = kChildFeet.at(number - 3);
         const Facing inwards = feet.x < man.x ? Facing::right : Facing::left;
         Figure& child = place<Figure>(fmt::format("man{}", number), feet, entrance.who, inwards).in_the_wings();
+        family_.push_back(&child);
         at(entrance.frame - 1).aplay(5);
         at(entrance.frame).pose(child, "in");
     }
@@ -84,7 +85,14 @@ void Introduction::script_beats(const std::vector<Beat>& beats, int last_rest) {
 
 Script Introduction::begin_part(int frame, std::string_view label, double panel_y) {
     const Duration slide = panel_y == 0 ? Easing::SHOW_DURATION : Easing::HIDE_DURATION;
-    return at(frame, label).aplay(10).hush().hide(mot_call).slide(farm_panel, {.y = panel_y}, slide);
+    at(frame, label).run([this, panel_y, slide] { step_back(panel_y == 0, slide); });
+    return at(frame).aplay(10).hush().hide(mot_call).slide(farm_panel, {.y = panel_y}, slide);
+}
+
+void Introduction::step_back(bool back, Duration duration) {
+    // Either way the grown-ups' heads are at one height, under their bubbles.
+    const Look mark = back ? Look{.y = 816, .scale = 0.7} : Look{.y = 1000, .scale = 1};
+    for (Figure* figure : family_) figure->tween(mark, duration, {.ease = Easing::easeOut});
 }
 
 void Introduction::place_replay_buttons() {

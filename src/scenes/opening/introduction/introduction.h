@@ -27,11 +27,14 @@ private:
     void script_beats(const std::vector<Beat>& beats, int last_rest);
     /// The first frame of a part, which a replay may reach from anywhere.
     Script begin_part(int frame, std::string_view label, double panel_y);
+    /// The family steps back up the yard while the farm panel is raised, so that even the children show above it.
+    void step_back(bool back, Duration duration);
     void place_replay_buttons();
 
     Figure& man = place<Figure>("man", {720, 1000}, cast::kFarmer);
     Figure& man2 = place<Figure>("man2", {1090, 1000}, cast::kPartner, Facing::left).in_the_wings();
     std::map<Member, Figure*> members_{{Member::man, &man}, {Member::man2, &man2}};
+    std::vector<Figure*> family_{&man, &man2};
     MotivationMeter& motiva = place_meter();
     FarmPanel& farm_panel = place<FarmPanel>("farm_panel", {0, FarmPanel::kLowered});
     Node& mot_call = place("mot_call", {1754, 570});

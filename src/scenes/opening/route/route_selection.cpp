@@ -27,9 +27,11 @@ std::string_view card_before(SceneLabel next) {
 RouteSelection::RouteSelection(const Place& where) : Scene{where, kHomestead} {
     place_meter();
     click_name.slides = true;
+    // The phone at rest; the larger, shaking one of `denpa` covers it.
+    stool_.place<Picture>("", kOnTheStool, "opening/phone#handset");
     const TweenOptions back_and_forth{.repeat = TweenOptions::kForever, .yoyo = true};
     denpa.place<Picture>("", {}, "opening/phone#waves").tween({.scale = 1.25}, 300_ms, back_and_forth);
-    denpa.place<Picture>("", {}, "opening/phone#handset", 1.2).tween({.rotation = 12}, 120_ms, back_and_forth);
+    denpa.place<Picture>("", {}, "opening/phone#handset", 1.3).tween({.rotation = 9}, 120_ms, back_and_forth);
 
     at(1).aplay(3).hide(denpa).run([this] {
         const int route_type1 = game().route_type1;

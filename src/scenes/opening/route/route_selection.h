@@ -37,10 +37,13 @@ private:
     void say_parting_line(int line);
     void leave(SceneLabel next, int frames);
 
+    static constexpr Point kOnTheStool{0, -218};
+
     const GameState on_arrival_ = game();
     Figure& man = place<Figure>("man", {450, 1000}, cast::kFarmer);
     Figure& man2 = place<Figure>("man2", {790, 1000}, cast::kPartner, Facing::left);
-    Node& denpa = place("denpa", {620, 690});
+    Picture& stool_ = place<Picture>("", {620, 1016}, "opening/phone#stool");
+    Node& denpa = place("denpa", stool_.position() + kOnTheStool);
     Phone& smaph = place<Phone>("", {0, Phone::kLowered});
     Banner& click_name = place<Banner>("click_name", {930, -136});
     CommentPanel& next_ex =

@@ -12,6 +12,16 @@ constexpr int kColumns = 4;
 constexpr double kGap = 10;
 constexpr Point kOk{kSheet.w / 2, 966};
 
+/// A bed that waits to be planted.
+void place_empty_slot(Node& grid, Point centre, int No) {
+    constexpr Color kFaint{0xC4A877};
+    Box& bed = grid.place<Box>("", centre + Rect::centred(SlotTile::kSize).corner(), SlotTile::kSize,
+                               BoxStyle{palette::kPaper.faded(0.5), 22, kFaint.faded(0.4), 3});
+    bed.place<Text>("", SlotTile::kNumber.corner(), SlotTile::kNumber.size(), std::to_string(No),
+                    TextStyle{.size = 36, .color = kFaint});
+    bed.place<Picture>("", {SlotTile::kSize.w / 2, 112}, "opening/farm#empty-bed");
+}
+
 }  // namespace
 
 SlotMenu::SlotMenu(const Place& place)
@@ -64,8 +74,7 @@ void SlotMenu::put_file() {
         const Point centre{(index % kColumns) * (SlotTile::kSize.w + kGap), row * (SlotTile::kSize.h + kGap)};
         const SlotSummary game = core().slots.summary(index);
         if (!game.in_use()) {
-            grid_.place<Box>("", centre + Rect::centred(SlotTile::kSize).corner(), SlotTile::kSize,
-                             BoxStyle{palette::kPaper.faded(0.4), 22});
+            place_empty_slot(grid_, centre, No);
             continue;
         }
         tiles_[No] = &grid_.place<SlotTile>(fmt::format("file{}", No), centre, No, game);

@@ -11,13 +11,13 @@ SlotTile::SlotTile(const Place& place, int No, const SlotSummary& game)
     : Pressable{place}, plate_{face.place<Box>("", Rect::centred(kSize).corner(), kSize, BoxStyle{})} {
     hit_area = Rect::centred(kSize);
     plate_.place<Portrait>("Pkao", {12, 10}, cast::farmer_of(game.farmers_type), 78);
-    plate_.place<Text>("Pname", {100, 4}, Size{292, 88}, game.farmers_name,
+    plate_.place<Text>("Pname", {100, 4}, Size{284, 88}, game.farmers_name,
                        TextStyle{.align = Align::left, .min_size = 16});
-    plate_.place<Text>("Pno", {8, 88}, Size{56, 48}, std::to_string(No),
+    plate_.place<Text>("Pno", kNumber.corner(), kNumber.size(), std::to_string(No),
                        TextStyle{.size = 36, .color = palette::kDeepLake, .weight = Weight::heavy});
-    plate_.place<Text>("Pdatim", {64, 88}, Size{370, 48}, game.datim,
-                       TextStyle{.size = 33, .align = Align::right, .weight = Weight::medium, .min_size = 30});
-    if (game.shuukai == 4) plate_.place<Picture>("endmc", {416, 46}, "ui/kit#medal", 0.42).centred();
+    plate_.place<Text>("Pdatim", {16, 86}, Size{416, 48}, game.datim,
+                       TextStyle{.size = 36, .weight = Weight::medium, .min_size = 30});
+    if (game.shuukai == 4) plate_.place<Picture>("endmc", {10, 26}, "ui/kit#medal", 0.36).centred();
     light(false);
 }
 

@@ -11,6 +11,8 @@ namespace tefo {
 class SlotTile final : public Pressable {
 public:
     static constexpr Size kSize{448, 140};
+    /// Where the number of the slot stands, from the top left.
+    static constexpr Rect kNumber{386, 8, 54, 48};
 
     SlotTile(const Place& place, int No, const SlotSummary& game);
 
