@@ -66,6 +66,9 @@ enum SceneNumber : int {
 };
 inline constexpr int kSceneCount = kClosingAccountsScene + 1;
 
+/// The `shuukai` of a game that has been ranked.
+inline constexpr int kFinishedGame = 4;
+
 using ScenePoints = std::array<double, kSceneCount>;
 using QuizAnswers = std::array<int, 6>;
 

@@ -97,7 +97,7 @@ public:
     }
     /// Tweens with the game's usual ease.
     Self& slide(Node& node, const Look& to, Duration duration = Easing::SHOW_DURATION) {
-        return run([&node, to, duration] { node.tween(to, duration, {.ease = Easing::easeOut}); });
+        return run([&node, to, duration] { node.slide(to, duration); });
     }
 
 protected:

@@ -130,6 +130,10 @@ public:
     /// Changes properties at once, ending their running tweens. Assigning to the fields does not end them.
     void set(const Look& look);
     void tween(const Look& to, Duration duration, TweenOptions options = {});
+    /// The game's usual move: a tween with a fast start and a soft stop.
+    void slide(const Look& to, Duration duration = Easing::SHOW_DURATION) {
+        tween(to, duration, {.ease = Easing::easeOut});
+    }
     /// Tweens any number that lives as long as this node: a width, a counter.
     void tween_value(double& value, double to, Duration duration, TweenOptions options = {});
     /// Ends this node's tweens, also those still waiting out their delay.

@@ -18,6 +18,7 @@ inline constexpr Color kSky{0xBFE6F2};
 inline constexpr Color kLake{0x2F8FA6};
 inline constexpr Color kDeepLake{0x1F6B7E};
 inline constexpr Color kMaize{0xF6B93B};
+inline constexpr Color kPaleMaize{0xFDE3A0};
 inline constexpr Color kOrange{0xEE7F2D};
 inline constexpr Color kTomato{0xD9412F};
 inline constexpr Color kDeepTomato{0xB32F24};

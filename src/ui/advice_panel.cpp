@@ -20,9 +20,8 @@ bool is_final(Node& panel) {
 
 Text& place_sheet(Node& panel) {
     panel.place<Panel>("mask_bg", kSheet.corner(), kSheet.size());
-    panel.place<Text>(
-        "title_ad", {kTextBox.x, kSheet.y + 56}, Size{1300, 100}, _("A word from the extension officer"),
-        TextStyle{.size = 64, .color = palette::kDeepLeaf, .align = Align::left, .weight = Weight::heavy});
+    panel.place<Text>("title_ad", {kTextBox.x, kSheet.y + 56}, Size{1300, 100}, _("A word from the extension officer"),
+                      heading_style(64, Align::left));
     panel.place<Box>("", {kTextBox.x, kSheet.y + 168}, Size{kTextBox.w, 8}, BoxStyle{palette::kMaize, 4});
     panel.place<Picture>("", {64, 96}, "ui/advice#garden");
     panel.place<Figure>("", {236, 980}, "officer", Facing::right, 1.1).pose("pose1b");
@@ -48,7 +47,7 @@ AdvicePanel::AdvicePanel(const Place& place)
 void AdvicePanel::rise() {
     off().main.end_btn.visible = false;
     set({.y = kParked});
-    tween({.y = 0, .visible = true}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    slide({.y = 0, .visible = true});
     veil_.tween({.alpha = 1, .visible = true}, Easing::HIDE_DURATION);
 }
 
@@ -66,7 +65,7 @@ void AdvicePanel::offer_close(Action closed) {
 }
 
 void AdvicePanel::sink() {
-    tween({.y = kParked, .visible = false}, Easing::HIDE_DURATION, {.ease = Easing::easeOut});
+    slide({.y = kParked, .visible = false}, Easing::HIDE_DURATION);
     veil_.tween({.alpha = 0, .visible = false}, Easing::HIDE_DURATION);
 }
 

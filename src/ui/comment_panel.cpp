@@ -97,7 +97,7 @@ void CommentPanel::script_pair(int frame, const std::string& suffix, const Words
         close_target_.on_click = {};
         // A delayed slide that has not begun yet must not bring the comment back.
         content_.stop_tweens();
-        content_.tween({.y = kStage.h}, Easing::HIDE_DURATION, {.ease = Easing::easeOut});
+        content_.slide({.y = kStage.h}, Easing::HIDE_DURATION);
     });
     at(frame + 3).jump("taiki");
 }

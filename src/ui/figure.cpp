@@ -84,6 +84,11 @@ void Figure::face(std::string_view label) {
     talks_until_ = talks ? now() + kShortTalk : now();
 }
 
+void Figure::pose(std::string_view label, std::string_view face_label) {
+    pose(label);
+    face(face_label);
+}
+
 void Figure::talk_for(const Words& words) {
     const auto bytes = static_cast<std::int64_t>(words.str().size());
     talks_until_ = now() + std::clamp(35_ms * bytes, kShortTalk, 2600_ms);

@@ -38,6 +38,7 @@ public:
     void pose(std::string_view label);
     /// "f1" to "f14": the odd ones are still, and the even one after each talks for a moment and ends on it.
     void face(std::string_view label);
+    void pose(std::string_view label, std::string_view face_label);
     /// Keeps the mouth moving for about as long as the words take to say.
     void talk_for(const Words& words);
 
@@ -47,6 +48,8 @@ public:
     void walk_to(double to_x, Duration duration);
 
     bool is_nobody() const { return rig_ == nullptr; }
+    /// Who says this figure's lines: the farmer thinks aloud for a partner who has stayed at home.
+    Figure& or_else(Figure& stand_in) { return is_nobody() ? stand_in : *this; }
     bool is_on_stage() const { return !is_nobody() && !away_; }
     /// In its own coordinates.
     Rect own_head() const { return is_nobody() ? Rect{} : rig_->head(); }

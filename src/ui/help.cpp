@@ -18,8 +18,7 @@ std::string page_label(std::size_t number) {
 }
 
 Node& place_page(Node& sheet, const Words& title) {
-    sheet.place<Text>("title", {110, 56}, Size{kSheet.w - 220, 100}, title,
-                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    sheet.place<Text>("title", {110, 56}, Size{kSheet.w - 220, 100}, title, heading_style());
     return sheet.place("ex", kPageCorner);
 }
 
@@ -65,19 +64,13 @@ Node& HelpBoard::add_page(const Words& title) {
     Node& page = sheet_.place("");
     at(kFirstPageFrame + static_cast<int>(number), page_label(number)).run([this, number] { show_page(number); });
     if (number > 0) {
-        const auto turn_to = [this](std::size_t to) {
-            return [this, to] {
-                sound("p1");
-                go_to(page_label(to));
-            };
-        };
         const std::size_t before = number - 1;
         pages_.back()
             ->place<PushButton>(fmt::format("help_next{}_btn", before), {kSheet.w + 20, kSheet.h / 2}, button::right(),
-                                turn_to(number))
+                                cue_to("p1", page_label(number)))
             .beckon();
         page.place<PushButton>(fmt::format("help_return{}_btn", before), {-20, kSheet.h / 2}, button::left(),
-                               turn_to(before));
+                               cue_to("p1", page_label(before)));
     }
     pages_.push_back(&page);
     return place_page(page, title);

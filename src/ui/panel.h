@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/text_block.h"
+#include "stage/palette.h"
 #include "stage/picture.h"
 
 namespace tefo {
@@ -16,6 +18,11 @@ public:
 
     Panel(const Place& place, Size size, Border border = Border::top);
 };
+
+/// The lettering of a sheet's title.
+constexpr TextStyle heading_style(double size = 64, Align align = Align::centre) {
+    return {.size = size, .color = palette::kDeepLeaf, .align = align, .weight = Weight::heavy};
+}
 
 /// Darkens the whole stage and takes the presses meant for what is behind it.
 class Veil final : public Box {

@@ -33,8 +33,7 @@ void put_vacancies(Node& board, int taken) {
 
 RankingBoard::RankingBoard(const Place& place) : Widget{place} {
     this->place<Panel>("", {}, kSize);
-    this->place<Text>("title", {120, 56}, Size{kSize.w - 240, 100}, _("Best farmers"),
-                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    this->place<Text>("title", {120, 56}, Size{kSize.w - 240, 100}, _("Best farmers"), heading_style());
     int number = 0;
     for (const RankingEntry& entry : core().ranking.entries()) put_row(++number, entry);
     if (number > 0) {

@@ -49,10 +49,8 @@ Script& Script::offer(StateButton& button, Action clicked) {
 }
 
 Script& Script::offer(StateButton& button, std::string_view cue, std::string_view label) {
-    return offer(button, [&widget = widget_, &button, cue = std::string{cue}, label = std::string{label}] {
-        widget.sound(cue);
-        button.go_to("over");
-        widget.go_to(label);
+    return run([&widget = widget_, &button, cue = std::string{cue}, label = std::string{label}] {
+        widget.offer(button, cue, label);
     });
 }
 

@@ -31,7 +31,7 @@ public:
     Script& hush();
 
     Script& offer(StateButton& button, Action clicked);
-    /// Offers a button that plays `cue`, shows itself pressed and moves this clip to `label`.
+    /// See `Widget::offer`.
     Script& offer(StateButton& button, std::string_view cue, std::string_view label);
 
     /// In a scene only: runs the motivation meter, which hands back to the frame `frames_on` later.

@@ -1,8 +1,24 @@
 #include "ui/widget.h"
 
 #include "ui/bubble.h"
+#include "ui/buttons.h"
 
 namespace tefo {
+
+Action Widget::cue_to(std::string_view cue, std::string_view label) {
+    return [this, cue = std::string{cue}, label = std::string{label}] {
+        sound(cue);
+        go_to(label);
+    };
+}
+
+void Widget::offer(StateButton& button, std::string_view cue, std::string_view label) {
+    button.offer([this, &button, cue = std::string{cue}, label = std::string{label}] {
+        sound(cue);
+        button.go_to("over");
+        go_to(label);
+    });
+}
 
 void Widget::say(Figure& speaker, const Words& words) {
     remark(speaker, words);

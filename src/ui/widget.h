@@ -21,6 +21,11 @@ public:
     void sound(std::string_view cue) const { off_.cues.sound(cue); }
     void music(std::string_view cue) const { off_.cues.me(cue); }
 
+    /// A handler that plays `cue` and moves this clip to `label`.
+    Action cue_to(std::string_view cue, std::string_view label);
+    /// Offers a button that does the same, and then stays pressed.
+    void offer(StateButton& button, std::string_view cue, std::string_view label);
+
     /// Begins or continues the script of a frame.
     Script at(int frame, std::string_view label = {}) { return {*this, frame, label}; }
 

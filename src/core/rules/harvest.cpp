@@ -1,10 +1,14 @@
 #include "core/rules/harvest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_core.h"
 #include "core/numbers.h"
 #include "core/rules/purchase.h"
+#include "platform/log.h"
 
 namespace tefo {
 namespace {
@@ -84,6 +88,21 @@ HarvestFigures harvest_figures(const GameState& state, int crop, const CropRecor
     return {.harvest = std::floor(harvest * (1 + cskill)),
             .price = cut_to_hundredths(price * (1 + mskill)),
             .quality = std::clamp(whole(quality), 1, 5)};
+}
+
+void record_harvest(GameCore& core, Atari atari) {
+    GameState& state = core.state;
+    core.calc_tefo_skill(false);
+    const HarvestSkills skills{core.skills.last_cultivation_skill, core.skills.last_management_skill};
+    for (const int crop : {0, 1}) {
+        const HarvestFigures figures =
+            harvest_figures(state, crop, core.data.crop(state.use_vegetable.at(crop)), atari, skills);
+        state.crop_vegetable.at(crop) = figures.harvest;
+        state.price_vegetable.at(crop) = figures.price;
+        state.quality_vegetable.at(crop) = figures.quality;
+        log::trace(
+            fmt::format("crop {}: {} kg at {}, quality {}", crop, figures.harvest, figures.price, figures.quality));
+    }
 }
 
 }  // namespace tefo

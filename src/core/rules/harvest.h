@@ -9,6 +9,8 @@
 
 namespace tefo {
 
+class GameCore;
+
 /// What befalls the fields in a season.
 enum class Atari : std::uint8_t { none, good, bumper, poor, pests, disease, drought, flood };
 
@@ -54,5 +56,8 @@ struct HarvestFigures {
 /// What crop 0 or 1 of the season yields; `record` is its own.
 HarvestFigures harvest_figures(const GameState& state, int crop, const CropRecord& record, Atari atari,
                                HarvestSkills skills);
+
+/// Works out both crops from the skills as they stand, and stores their harvest, price and quality.
+void record_harvest(GameCore& core, Atari atari);
 
 }  // namespace tefo

@@ -1,6 +1,7 @@
 #include "core/rules/routes.h"
 
 #include "core/game_core.h"
+#include "core/rules/crop_vote.h"
 #include "core/rules/quiz_codes.h"
 
 namespace tefo {
@@ -36,20 +37,30 @@ SceneLabel joint_training_scene(const GameState& state) {
     return all_six_right(state.quiz_ans) ? SceneLabel::p1_10_1 : SceneLabel::p1_10_0;
 }
 
+SceneLabel harvest_report_scene(const GameState& state) {
+    if (state.route_type == 2) return SceneLabel::p1_18_0n;
+    return state.route_type == 3 ? SceneLabel::p1_18_0c : SceneLabel::p1_18_0;
+}
+
+bool resumes_training(const GameState& state) {
+    return state.shuukai == 2 && state.einou_kenshuu == 0;
+}
+
+void credit_skipped_scene(GameCore& core, int sceneNo) {
+    core.set_skill_max(sceneNo, core.state.shuukai);
+    core.set_bak_motivation_skill(false);
+}
+
 void register_skipped_scenes(GameCore& core, SceneLabel next) {
-    constexpr double kAgreementMotivation = 5;
     if (next == SceneLabel::p1_6_0n) {
         core.set_skill_max(kCropSelectionScene, core.state.shuukai);
-        core.state.root_check2[kCropSelectionScene] = kAgreementMotivation;
+        core.state.root_check2[kCropSelectionScene] = agreement_points(true);
         core.set_bak_motivation_skill(false);
     }
     if (next == SceneLabel::p1_9_1 || next == SceneLabel::p1_10_0 || next == SceneLabel::p1_10_1) {
         core.set_skill_max(kOpeningAccountsScene, 2);
     }
-    if (next == SceneLabel::p1_10_1) {
-        core.set_skill_max(kQuizScene, core.state.shuukai);
-        core.set_bak_motivation_skill(false);
-    }
+    if (next == SceneLabel::p1_10_1) credit_skipped_scene(core, kQuizScene);
 }
 
 void finish_door_walk(GameState& state) {

@@ -83,4 +83,9 @@ TakingsVerdict judge_takings(const GameState& game, const GameData& data) {
     return {.good = missed <= 1, .penalty = static_cast<int>(missed)};
 }
 
+void end_season(GameState& game) {
+    ++game.shuukai;
+    game.einou_kenshuu = 0;
+}
+
 }  // namespace tefo

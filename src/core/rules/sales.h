@@ -54,4 +54,7 @@ void sell_crop(GameState& game, int vege_ptr, Side taken, double left_price);
 /// Holds the takings of both crops against what their standard yields fetch at their standard prices.
 TakingsVerdict judge_takings(const GameState& game, const GameData& data);
 
+/// Both crops are sold: the season is counted, and the enrolment in the training ends with it.
+void end_season(GameState& game);
+
 }  // namespace tefo

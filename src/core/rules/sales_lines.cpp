@@ -39,7 +39,7 @@ LineCode assessment(const GameState& game, const Deal& deal, char HML) {
 
 }  // namespace
 
-char price_level(const GameState& game, const GameData& data, int vege_ptr) {
+char sale_price_level(const GameState& game, const GameData& data, int vege_ptr) {
     const double price = game.price_vegetable.at(vege_ptr);
     const double n_price = data.crop(game.use_vegetable.at(vege_ptr)).n_price;
     if (price > n_price) return 'H';
@@ -51,7 +51,7 @@ LineCode choose_line(const GameState& game, const GameData& data, const Deal& de
     if (is_sold_without_offers(game, deal.vege_ptr)) return fixed_line(slot, "C");
     if (slot == right_greets || slot == left_greets) return greeting(game, deal, slot);
 
-    const char HML = price_level(game, data, deal.vege_ptr);
+    const char HML = sale_price_level(game, data, deal.vege_ptr);
     if (slot == after_sale) {
         if (game.route_type == 2 && deal.vege_ptr == 0) return fixed_line(slot, "O1");
         return {kRemarks, 0, deal.click_man == 'D' && HML == 'H' ? "HD" : std::string{HML}};

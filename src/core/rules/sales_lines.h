@@ -39,7 +39,7 @@ struct Deal {
 };
 
 /// The price level `HML`: 'H' above the crop's standard price, 'L' below four fifths of it, else 'M'.
-char price_level(const GameState& game, const GameData& data, int vege_ptr);
+char sale_price_level(const GameState& game, const GameData& data, int vege_ptr);
 
 LineCode choose_line(const GameState& game, const GameData& data, const Deal& deal, LineSlot slot);
 /// The words of the line chosen, with the takings in place of the "@" of the company's payment.

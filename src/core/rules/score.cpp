@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_core.h"
 #include "core/numbers.h"
 
 namespace tefo {
@@ -15,6 +16,14 @@ Score final_score(int money, double motivation_skill) {
 int score_band(int total) {
     const auto missed = std::ranges::count_if(kScoreBands, [total](int least) { return std::max(total, 0) < least; });
     return 1 + static_cast<int>(missed);
+}
+
+void finish_game(GameCore& core, const Score& score) {
+    if (core.state.shuukai >= kFinishedGame) return;
+    core.state.shuukai = kFinishedGame;
+    core.set_ranking(score.total());
+    core.save_ranking_data();
+    core.save_game_data(SceneLabel::credit);
 }
 
 }  // namespace tefo

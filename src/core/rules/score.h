@@ -4,6 +4,8 @@
 
 namespace tefo {
 
+class GameCore;
+
 inline constexpr int kPointsPerTefo = 10;
 inline constexpr int kPointsPerMotivation = 500;
 
@@ -21,5 +23,8 @@ Score final_score(int money, double motivation_skill);
 inline constexpr std::array kScoreBands{30'000, 25'000, 20'000, 15'000, 7'000, 0};
 /// From 1, the best, to 6.
 int score_band(int total);
+
+/// Ranks the game and saves it as finished, unless that has been done before.
+void finish_game(GameCore& core, const Score& score);
 
 }  // namespace tefo

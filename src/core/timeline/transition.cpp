@@ -14,15 +14,11 @@ constexpr Look kSlidAway{.y = kStage.h, .visible = false};
 constexpr Look kClear{.y = 0, .alpha = 0};
 constexpr Look kFadedAway{.alpha = 0, .visible = false};
 
-void slide(Node& node, const Look& to) {
-    node.tween(to, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
-}
-
 /// An entry may cut another short, whose tween would hide the layer as it ends.
 void bring_in(Node& layer, const Look& from) {
     layer.stop_tweens();
     layer.set(from);
-    slide(layer, kCovering);
+    layer.slide(kCovering);
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ void Transition::script_title_cards() {
     at(6, "on").aplay(10).run([this] {
         bring_in(wipe_, kParked);
         off_.main.scene().slides = true;
-        slide(off_.main.scene(), {.y = kStage.h});
+        off_.main.scene().slide({.y = kStage.h});
         announce("p3");
     });
     at(12).jump("out");

@@ -2,6 +2,7 @@
 
 #include "scenes/accounts/narration.h"
 #include "ui/owned_inputs.h"
+#include "ui/panel.h"
 #include "ui/type_plate.h"
 
 namespace tefo {
@@ -24,8 +25,7 @@ Node& place_big_title(Node& screen, const Words& words) {
     title.set({.scale = 0, .visible = false});
     title.place<Panel>("", {560, 300}, Size{1010, 520}, Panel::Border::sides);
     title.place<Picture>("", {1065, 470}, "accounts/steps#book", 1.4);
-    title.place<Text>("tit", {620, 620}, Size{890, 170}, words,
-                      TextStyle{.size = 80, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    title.place<Text>("tit", {620, 620}, Size{890, 170}, words, heading_style(80));
     return title;
 }
 
@@ -238,10 +238,8 @@ void AccountsScreen::explain(std::string_view pose, const Words& words) {
 }
 
 void AccountsScreen::tell(Figure& speaker, std::string_view pose, std::string_view face, const Words& words) {
-    // The farmer speaks for a partner who takes no part.
-    Figure& teller = speaker.is_nobody() ? man : speaker;
-    teller.pose(pose);
-    teller.face(face);
+    Figure& teller = speaker.or_else(man);
+    teller.pose(pose, face);
     teller.talk_for(words);
     std::string_view who = cast::farmer_of(game().farmers_type);
     if (&teller == &man2) who = cast::partner_of(game().farmers_type);

@@ -30,8 +30,7 @@ Words name_of(Ware ware) {
 
 StateButton& place_counter(Widget& shop) {
     shop.place<Panel>("", kSheet.corner(), kSheet.size());
-    shop.place<Text>("title", {48, 184}, Size{560, 96}, _("For the family"),
-                     TextStyle{.size = 62, .color = palette::kDeepLeaf, .align = Align::left, .weight = Weight::heavy});
+    shop.place<Text>("title", {48, 184}, Size{560, 96}, _("For the family"), heading_style(62, Align::left));
     const bool sows_again = shop.game().shuukai == 2;
     shop.place<Box>("", {620, 192}, Size{944, 80}, BoxStyle{sows_again ? palette::kMaize : palette::kPaper, 40});
     shop.place<Picture>("", {672, 232}, sows_again ? "ui/kit#input-seed" : "ui/kit#heart-on");
@@ -88,11 +87,11 @@ HouseholdShop::Item HouseholdShop::place_item(std::size_t shelf, Ware ware) {
 
 void HouseholdShop::rise() {
     show_money();
-    tween({.y = 0, .visible = true}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    slide({.y = 0, .visible = true});
 }
 
 void HouseholdShop::sink() {
-    tween({.y = kParked, .alpha = 0, .visible = false}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    slide({.y = kParked, .alpha = 0, .visible = false});
 }
 
 void HouseholdShop::open() {

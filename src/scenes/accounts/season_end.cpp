@@ -43,18 +43,14 @@ void AccountsScreen::script_first_season_end() {
     at(376).send(motiv, "off");
     at(379).run([this] { use_panel->sink(); });
     at(382).aplay(30).run([this, did_well] {
-        man2.pose(did_well() ? "pose5" : "pose8");
-        man2.face(did_well() ? "f1" : "f11");
+        man2.pose(did_well() ? "pose5" : "pose8", did_well() ? "f1" : "f11");
         if (did_well())
             return tell(man, "pose5", "f2", _("The same field, and so much more from it. Farming can pay!"));
         tell(man, "pose8", "f12", _("A whole season of work, and we are hardly further on."));
     });
     at(385).aplay(10).pose(man, "taiki");
     at(387).aplay(30).run([this, did_well] {
-        after(250_ms, [this, did_well] {
-            man.pose(did_well() ? "pose9" : "pose4");
-            man.face("f1");
-        });
+        after(250_ms, [this, did_well] { man.pose(did_well() ? "pose9" : "pose4", "f1"); });
         if (did_well()) return tell(man2, "pose9", "f2", _("And next season we will do better still!"));
         tell(man2, "pose5", "f2", _("There is another season. Let us think what to do differently."));
     });
@@ -79,14 +75,12 @@ void AccountsScreen::script_second_season_end() {
 void AccountsScreen::comment_on_profit() {
     const ProfitTrend trend = profit_trend(game());
     if (trend == ProfitTrend::fell) {
-        man2.pose("pose8");
-        man2.face("f11");
+        man2.pose("pose8", "f11");
         return tell(man, "pose8", "f12",
                     accounts_.profit() > 0 ? _("Less profit than last time. Where did we go wrong?")
                                            : _("No profit at all. Where did we go wrong?"));
     }
-    man2.pose("pose4");
-    man2.face("f2");
+    man2.pose("pose4", "f2");
     if (trend == ProfitTrend::held)
         return tell(man, "pose5", "f2", _("The profit has held up, but it has not grown much."));
     celebrate();

@@ -24,10 +24,7 @@ void Buyer::send_for(char letter) {
 }
 
 Action Buyer::strike(std::string_view pose, std::string_view face) {
-    return [this, pose, face] {
-        buyer_->pose(pose);
-        buyer_->face(face);
-    };
+    return [this, pose, face] { buyer_->pose(pose, face); };
 }
 
 }  // namespace tefo

@@ -12,7 +12,6 @@ public:
 
 private:
     Node& place_page(std::string_view art, const Words& heading, const Words& body, double body_height);
-    Action turn_to(std::string_view page);
     void open(Link link) const;
 };
 

@@ -15,9 +15,6 @@
 namespace tefo {
 namespace {
 
-/// The `shuukai` of a game that has been ranked.
-constexpr int kFinished = 4;
-
 std::string_view face_for(int hearts) {
     if (hearts >= 15) return "smile1";
     return hearts >= 6 ? "kurukuru" : "sad1";
@@ -110,10 +107,7 @@ private:
     PushButton& place_button(std::string_view name, double at_x, const Words& caption, std::string_view cue,
                              std::string_view label) {
         PushButton& made = place<PushButton>(name, {at_x, button::kNextCorner.y},
-                                             ButtonLook{caption, {440, 116}, Tone::calm}, [this, cue, label] {
-                                                 sound(cue);
-                                                 go_to(label);
-                                             });
+                                             ButtonLook{caption, {440, 116}, Tone::calm}, cue_to(cue, label));
         made.visible = false;
         return made;
     }
@@ -128,11 +122,7 @@ private:
         log::trace(fmt::format("point2 = {}", score.motivation_points));
         log::trace(fmt::format("point3 = {}", score.total()));
 
-        if (game().shuukai >= kFinished) return;
-        game().shuukai = kFinished;
-        core().set_ranking(score.total());
-        core().save_ranking_data();
-        core().save_game_data(SceneLabel::credit);
+        finish_game(core(), score);
     }
 
     void show_ranking() {

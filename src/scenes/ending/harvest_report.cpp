@@ -71,8 +71,7 @@ Words words_of(HarvestComment comment) {
 class HarvestReport final : public Scene {
     Figure& man = place<Figure>("man", {530, 1000}, cast::kFarmer);
     Figure& man2 = place<Figure>("man2", {1390, 1000}, cast::kPartner, Facing::left);
-    /// The farmer thinks aloud when the partner has stayed at home.
-    Figure& companion = man2.is_nobody() ? man : man2;
+    Figure& companion = man2.or_else(man);
 
 public:
     HarvestReport(const Place& where, const Version& version) : Scene{where, "harvest-field"} {

@@ -48,8 +48,7 @@ Rect rung_of(int band) {
 
 LastComment::LastComment(const Place& place, int score) : Widget{place}, hanrei_{this->place("hanrei")} {
     this->place<Panel>("", kResultSheet.corner(), kResultSheet.size()).set_layer(layer::kBackdrop);
-    this->place<Text>("title", {kMiddle - 460, 76}, Size{920, 92}, _("After two seasons"),
-                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    this->place<Text>("title", {kMiddle - 460, 76}, Size{920, 92}, _("After two seasons"), heading_style());
     this->place<ScoreCounter>("count_p1", {kMiddle, 250}, palette::kDeepTomato).write(score);
     Headers& headers = this->place<Headers>("headers");
     place_legend();

@@ -21,9 +21,7 @@ void place_sheet(Node& sheet) {
                           TextStyle{.size = size, .color = color, .align = Align::left});
     };
     sheet.place<Panel>("", kResultSheet.corner(), kResultSheet.size());
-    sheet.place<Text>(
-        "title", {484, 70}, Size{800, 92}, _("Your final score"),
-        TextStyle{.size = 68, .color = palette::kDeepLeaf, .align = Align::left, .weight = Weight::heavy});
+    sheet.place<Text>("title", {484, 70}, Size{800, 92}, _("Your final score"), heading_style(68, Align::left));
     for (const double row : {kMoneyRow, kMotivationRow}) {
         sheet.place<Box>("", {470, row - 138}, Size{1390, 240}, BoxStyle{palette::kPaper, 30});
     }
@@ -43,8 +41,7 @@ void place_sheet(Node& sheet) {
 
 void Headers::react(std::string_view pose, std::string_view face) {
     for (Figure* figure : {&man, &man2}) {
-        figure->pose(pose);
-        figure->face(face);
+        figure->pose(pose, face);
     }
 }
 

@@ -28,9 +28,9 @@ constexpr Side other(Side side) {
 
 /// What the partner says as the right buyer arrives.
 Words first_sight(const GameState& game, const Deal& deal) {
-    if (game.route_type == 2) return _("A stranger. I wish we knew what this sells for in town.");
+    if (game.route_type == kProjectRoute) return _("A stranger. I wish we knew what this sells for in town.");
     if (is_sold_without_offers(game, deal.vege_ptr)) return _("That's the man from the seed company, right on time.");
-    if (game.route_type != 1) return _("She only comes when she happens to pass. We can't be choosy.");
+    if (game.route_type != kCourseRoute) return _("She only comes when she happens to pass. We can't be choosy.");
     if (deal.buyers.man_r == 'A') return _("He buys for the restaurants. They pay for quality.");
     if (deal.buyers.man_r == 'G') return _("That one only stops for the best fields. A good sign!");
     return _("I know that face from the market. Let's show our best basket.");
@@ -48,8 +48,7 @@ class Sales final : public Scene {
 
     Figure& man2 = place<Figure>("man2", {kMiddleX - 230, kFamilyGround}, cast::kPartner, Facing::right, kFamilyScale);
     Figure& man = place<Figure>("man", {kMiddleX + 230, kFamilyGround}, cast::kFarmer, Facing::right, kFamilyScale);
-    /// The farmer thinks aloud when the partner has stayed at home.
-    Figure& companion = man2.is_nobody() ? man : man2;
+    Figure& companion = man2.or_else(man);
     CropTag& tag = place<CropTag>("", {kMiddleX, 904});
     Node& buyer = place("buyer");
     Bidder on_right = place_bidder("1", kRightX, Facing::left);
@@ -179,8 +178,7 @@ private:
         at(172).aplay(2).run_meter();
         at(180, "next_v1_j").aplay(10);
         at(184).run([this] {
-            ++game().shuukai;
-            game().einou_kenshuu = 0;
+            end_season(game());
             cut_to(SceneLabel::p1_8_1);
         });
     }
@@ -250,10 +248,7 @@ private:
             man_btn.visible = true;
             man_btn.hold_down(false);
             man_btn.beckon();
-            man_btn.on_click = [this, side] {
-                sound("p4");
-                go_to(side == right ? "ans1" : "ans2");
-            };
+            man_btn.on_click = cue_to("p4", side == right ? "ans1" : "ans2");
         }
     }
 
@@ -286,8 +281,8 @@ private:
     }
 
     void remark_on_price() {
-        const bool project_crop = game().route_type == 2 && first_crop();
-        const bool pleased = !project_crop && price_level(game(), data(), deal.vege_ptr) == 'H';
+        const bool project_crop = game().route_type == kProjectRoute && first_crop();
+        const bool pleased = !project_crop && sale_price_level(game(), data(), deal.vege_ptr) == 'H';
         say(man, pleased ? _("It's a deal! That is better than the usual price.")
                          : _("It's a deal, then. I had hoped for a little more."));
     }

@@ -265,11 +265,7 @@ private:
         const bool nobody_left = std::ranges::count(cards, Side::face, &PartnerCard::side) == 0;
         if (next_btn.label() != "off" || !(nobody_left || may_leave_meeting(game(), meet_click_cu))) return;
         com2.go_to("on");
-        next_btn.offer([this] {
-            sound("p42");
-            next_btn.go_to("over");
-            go_to("next_v");
-        });
+        offer(next_btn, "p42", "next_v");
     }
 };
 

@@ -1,6 +1,6 @@
 #include "scenes/meeting/meeting_talks.h"
 
-#include "core/rules/quiz_codes.h"
+#include "core/rules/routes.h"
 #include "scenes/meeting/partner_card.h"
 #include "ui/scene.h"
 
@@ -188,10 +188,9 @@ void add_meeting_talks(SceneTable& table) {
 }
 
 void go_on_to_training(Scene& from) {
-    if (!all_six_right(from.game().quiz_ans)) return from.cut_to(SceneLabel::p1_10_0);
-    from.core().set_skill_max(kQuizScene, from.game().shuukai);
-    from.core().set_bak_motivation_skill(false);
-    from.cut_to(SceneLabel::p1_10_1);
+    const SceneLabel next = joint_training_scene(from.game());
+    if (next == SceneLabel::p1_10_1) credit_skipped_scene(from.core(), kQuizScene);
+    from.cut_to(next);
 }
 
 }  // namespace tefo

@@ -36,7 +36,7 @@ PartnerPanel::PartnerPanel(const Place& place, int number) : Widget{place}, numb
     partner_ = &sheet.place<Figure>("", stand + Point{kStand.w / 2 + (on_the_left ? -30 : 30), kStand.h - 36},
                                     partner_numbered(number).who, on_the_left ? Facing::right : Facing::left, 1.02);
     sheet.place<Text>("trade", page + Point{kTile.x + 80, 52}, Size{kTile.w - 160, 100}, partner_numbered(number).trade,
-                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+                      heading_style());
     page_ = &sheet.place("panel", page);
     close_ =
         &sheet.place<PushButton>(on_the_left ? "off_btn1" : "off_btn2", {kSheet.w - 40, 40}, button::close(), [this] {

@@ -5,8 +5,6 @@
 
 namespace tefo {
 
-/// The heading of a panel.
-inline constexpr TextStyle kHeading{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy};
 /// Words on a dark ground.
 inline constexpr TextStyle kLightWords{.size = 54, .color = palette::kCream, .weight = Weight::heavy};
 

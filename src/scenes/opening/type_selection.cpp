@@ -64,7 +64,7 @@ TypeSelection::Card TypeSelection::place_card(int type, const Words& info) {
 void TypeSelection::raise_cards() {
     int type = 0;
     for (const Card& card : cards_) {
-        card.button.parent()->tween({.y = 0}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+        card.button.parent()->slide({.y = 0});
         card.button.on_click = [this, label = fmt::format("sel{}", ++type)] { go_to(label); };
     }
 }
@@ -75,16 +75,11 @@ void TypeSelection::choose(int type) {
     const Card& chosen = cards_.at(type - 1);
     for (const Card& card : cards_) {
         card.glow.visible = &card == &chosen;
-        card.button.parent()->tween({.y = card.glow.visible ? kLifted : 0}, Easing::SHOW_DURATION,
-                                    {.ease = Easing::easeOut});
+        card.button.parent()->slide({.y = card.glow.visible ? kLifted : 0});
         card.farmer.pose("taiki");
         card.ok_btn.go_to("off");
     }
-    chosen.ok_btn.offer([this, &ok_btn = chosen.ok_btn] {
-        sound("p1");
-        ok_btn.go_to("over");
-        go_to("next_v");
-    });
+    offer(chosen.ok_btn, "p1", "next_v");
 }
 
 }  // namespace tefo

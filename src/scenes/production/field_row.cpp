@@ -70,7 +70,7 @@ void FieldRow::dig(int nae_n) {
     Node& hole = covers_.place(furrow ? "ana" : fmt::format("ana_{}", nae_n), where);
     hole.mask = Rect{opening.x, kDepth - kOpen, opening.w, kOpen};
     cover_ = &hole.place<Picture>("cover", {}, art(furrow ? "furrow-cover" : "hole-cover"));
-    cover_->tween({.y = kOpen}, Easing::HIDE_DURATION, {.ease = Easing::easeOut});
+    cover_->slide({.y = kOpen}, Easing::HIDE_DURATION);
     marker_.visible = false;
     for (int n = nae_n; n <= (furrow ? figures_.naemax : nae_n); ++n) scatter(x_of(n));
 }
@@ -86,7 +86,7 @@ void FieldRow::fill(int nae_n) {
         cover_->tween({.y = 0}, Easing::SHOW_DURATION, {.ease = Easing::easeOut, .delay = thirtieths(10)});
         for (int n = 1; n <= figures_.naemax; ++n) scatter(x_of(n));
     } else {
-        cover_->tween({.y = 0}, Easing::HIDE_DURATION, {.ease = Easing::easeOut});
+        cover_->slide({.y = 0}, Easing::HIDE_DURATION);
         scatter(x_of(nae_n));
     }
 }

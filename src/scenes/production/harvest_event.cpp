@@ -1,5 +1,6 @@
 #include "scenes/production/harvest_event.h"
 
+#include "core/rules/routes.h"
 #include "platform/log.h"
 #include "scenes/production/growing_field.h"
 #include "scenes/production/reel.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr Point kMachine{915, 410};
 constexpr Point kButton{kMachine.x, 730};
 constexpr Size kButtonSize{360, 140};
-
-SceneLabel report_of(int route_type) {
-    return route_type == 2 ? SceneLabel::p1_18_0n : route_type == 3 ? SceneLabel::p1_18_0c : SceneLabel::p1_18_0;
-}
 
 }  // namespace
 
@@ -105,7 +102,7 @@ void HarvestEvent::script_result() {
     at(54).offer(next_btn, "p1", "next_v1");
     at(55).astop();
     at(58, "next_v1").aplay(3).run([this] { game().slot_atari = event().slot_atari; });
-    at(61).leave_for(report_of(game().route_type), "w01_18_00");
+    at(61).leave_for(harvest_report_scene(game()), "w01_18_00");
     at(65).astop();
 }
 
@@ -125,17 +122,7 @@ void HarvestEvent::script_disaster() {
 void HarvestEvent::set_slot() {
     atari_ = draw_event(game(), random().below(100));
     if (atari_ != Atari::none) log::trace(event().name);
-    core().calc_tefo_skill(false);
-    const HarvestSkills skills{core().skills.last_cultivation_skill, core().skills.last_management_skill};
-    for (const int crop : {0, 1}) {
-        const HarvestFigures figures =
-            harvest_figures(game(), crop, data().crop(game().use_vegetable.at(crop)), atari_, skills);
-        game().crop_vegetable.at(crop) = figures.harvest;
-        game().price_vegetable.at(crop) = figures.price;
-        game().quality_vegetable.at(crop) = figures.quality;
-        log::trace(
-            fmt::format("crop {}: {} kg at {}, quality {}", crop, figures.harvest, figures.price, figures.quality));
-    }
+    record_harvest(core(), atari_);
 }
 
 /// The lever swings toward the player, which shows as its shortening and turning over.
@@ -160,8 +147,7 @@ void HarvestEvent::comment() {
     com_panel->write(chosen.words);
     com_panel->set({.alpha = 0});
     com_panel->tween({.alpha = 1}, Easing::HIDE_DURATION);
-    cast_all->pose(chosen.pose);
-    cast_all->face(chosen.face);
+    cast_all->pose(chosen.pose, chosen.face);
 }
 
 }  // namespace tefo

@@ -51,8 +51,7 @@ void HarvestIntro::script_board() {
     Node& under_p = kanban.place("under_p", {kBoard.centre().x, 286});
     Node& title_com = kanban.place("title_com");
     Node& lettering = title_com.place("", {kBoard.centre().x, 234});
-    lettering.place<Text>("title_com", {-600, -54}, Size{1200, 108}, _("What will the harvest be?"),
-                          TextStyle{.size = 72, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    lettering.place<Text>("title_com", {-600, -54}, Size{1200, 108}, _("What will the harvest be?"), heading_style(72));
     lettering.tween({.y = 228}, 900_ms, {.ease = Easing::quadInOut, .repeat = TweenOptions::kForever, .yoyo = true});
 
     constexpr std::array kColours{palette::kTomato, palette::kMaize, palette::kLake, palette::kLeaf, palette::kPlum};

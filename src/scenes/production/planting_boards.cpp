@@ -12,7 +12,6 @@ namespace tefo {
 namespace {
 
 constexpr Rect kBoard{300, 186, 1260, 654};
-constexpr TextStyle kHeading{.size = 62, .color = palette::kDeepLeaf, .weight = Weight::heavy};
 
 Words planting_advice(int vegeNo) {
     switch (vegeNo) {
@@ -69,21 +68,16 @@ ExplanationPanel::ExplanationPanel(const Place& place, PlantingFigures figures) 
     Panel& sheet = this->place<Panel>("", kSheet.corner(), kSheet.size());
     Node& order = sheet.place("");
     Node& scoring = sheet.place("");
-    const auto turn_to = [this](std::string_view page) {
-        return [this, page] {
-            sound("p1");
-            go_to(page);
-        };
-    };
+
     picture_order(order, figures, {kSheet.w / 2, 170});
     order.place<Text>("menu_ex", {50, 274}, Size{kSheet.w - 100, 130}, order_in_words(figures.method),
                       TextStyle{.size = 44});
-    order.place<PushButton>("male_next1_btn", {kSheet.w, kSheet.h / 2}, button::right(), turn_to("a3"));
+    order.place<PushButton>("male_next1_btn", {kSheet.w, kSheet.h / 2}, button::right(), cue_to("p1", "a3"));
     scoring.place<Text>("text", {90, 60}, Size{kSheet.w - 180, 300},
                         _("Do as many as you can before time runs out. Each wrong button takes one away. Good work "
                           "brings a better harvest."),
                         TextStyle{.size = 50});
-    scoring.place<PushButton>("male_return2_btn", {0, kSheet.h / 2}, button::left(), turn_to("a2"));
+    scoring.place<PushButton>("male_return2_btn", {0, kSheet.h / 2}, button::left(), cue_to("p1", "a2"));
     at(1).jump("a2");
     at(4, "a2").show(order).hide(scoring);
     at(5, "a3").hide(order).show(scoring);
@@ -95,7 +89,7 @@ PlantingResultPanel::PlantingResultPanel(const Place& place, int vegeNo, const P
     const std::array<Words, 3> verdicts{_("A thin field. Find the rhythm next time!"), _("Good, steady work!"),
                                         _("A beautiful field!")};
     Panel& sheet = this->place<Panel>("", kBoard.corner(), kBoard.size());
-    sheet.place<Text>("verdict", {40, 56}, Size{kBoard.w - 80, 110}, verdicts.at(result.grade - 1), kHeading);
+    sheet.place<Text>("verdict", {40, 56}, Size{kBoard.w - 80, 110}, verdicts.at(result.grade - 1), heading_style(62));
     sheet.place<Picture>("koumoku", {110, 170}, crop_art(vegeNo));
     for (int star = 1; star <= 3; ++star) {
         const Point where{20.0 + 120 * star, 540};

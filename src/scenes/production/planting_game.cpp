@@ -138,8 +138,7 @@ void PlantingGame::set_skill() {
                            work.ok_count, work.miss_count, result.sakuzuke_point));
     record_planting(game(), result);
     show_board<PlantingResultPanel>("end_com", vegeNo, work, result);
-    cast_all->pose(result.grade == 1 ? "pose8" : "pose9");
-    cast_all->face(result.grade == 1 ? "f11" : "f7");
+    cast_all->pose(result.grade == 1 ? "pose8" : "pose9", result.grade == 1 ? "f11" : "f7");
 }
 
 }  // namespace tefo

@@ -1,7 +1,7 @@
 #include "scenes/production/planting_lead_in.h"
 
 #include "core/rules/planting.h"
-#include "core/rules/quiz_codes.h"
+#include "core/rules/quiz.h"
 #include "stage/picture.h"
 
 namespace tefo {
@@ -21,7 +21,7 @@ PlantingLeadIn::PlantingLeadIn(const Place& where, SceneLabel label) : Scene{whe
 }
 
 void PlantingLeadIn::script_own_crops() {
-    const bool planned = game().shuukai != 2 && game().quiz_ans[0] == kRightAnswers[0];
+    const bool planned = game().shuukai != 2 && answered_right(game().quiz_ans, kFirstStepQuestion);
     at(1).jump_if([planned] { return !planned; }, "in2");
     script_talk(0, type_line(), _("This time we know who will buy. Let us give every plant its room."));
     at(5).pose(man, "pose1in");
@@ -50,7 +50,7 @@ void PlantingLeadIn::script_talk(int before, const Words& opening, const Words& 
     at(before + 9).aplay(30).pose(man, "pose1_6", "f8").remark(man, opening);
     at(before + 10).face(man2, "f8");
     at(before + 13).aplay(10).face(man, "f2");
-    at(before + 14).aplay(30).pose(man2, "pose5", "f2").say(man2.is_nobody() ? man : man2, reply);
+    at(before + 14).aplay(30).pose(man2, "pose5", "f2").say(man2.or_else(man), reply);
     at(before + 17).aplay(10).pose(man2, "pose4");
     at(before + 18).aplay(10).pose(man, "pose1", "f2").face(man2, "f2");
     at(before + 20).aplay(1);

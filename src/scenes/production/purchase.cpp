@@ -103,15 +103,11 @@ void Purchase::furnish_campaign() {
     Panel& sheet = ex.place<Panel>("", {340, 220}, kSheet);
     sheet.place<Picture>("", {150, 300}, seed_art(game().use_vegetable[0])).rotation = -8;
     sheet.place<Picture>("", {kSheet.w - 150, 300}, seed_art(game().use_vegetable[1])).rotation = 8;
-    sheet.place<Text>("title", {60, 56}, Size{kSheet.w - 120, 100}, _("Planting season is here!"),
-                      TextStyle{.size = 68, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    sheet.place<Text>("title", {60, 56}, Size{kSheet.w - 120, 100}, _("Planting season is here!"), heading_style(68));
     sheet.place<Text>("ex_tx", {280, 160}, Size{kSheet.w - 560, 280},
                       _("Your two crops are first on the shelf. Whatever you spend here counts as a cost."),
                       TextStyle{.size = 50});
-    sheet.place<StateButton>("ok_btn", {kSheet.w / 2, 510}, button::ok()).offer([this] {
-        sound("p1");
-        go_to("p_in");
-    });
+    sheet.place<StateButton>("ok_btn", {kSheet.w / 2, 510}, button::ok()).offer(cue_to("p1", "p_in"));
 }
 
 void Purchase::script_demonstration() {

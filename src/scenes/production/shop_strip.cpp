@@ -4,6 +4,7 @@
 
 #include "stage/palette.h"
 #include "stage/stage.h"
+#include "ui/tap_guard.h"
 
 namespace tefo {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr Rect kShelf{24, 132, 1556, 620};
 constexpr Size kTab{520, 116};
 constexpr double kGap = 22;
-/// A press that moves farther is a drag, not a tap.
-constexpr double kTapSlack = 50;
 
 /// Lays the shelf, and returns the row on it.
 Node& furnish(Node& strip, const ShopStrip::Layout& layout) {
@@ -63,13 +62,12 @@ ShopStrip::ShopStrip(const Place& place, const Layout& layout)
 }
 
 PushButton& ShopStrip::place_arrow(std::string_view name, double at_x, const ButtonLook& look, int by) {
-    PushButton& arrow = place<PushButton>(name, {at_x, kShelf.centre().y}, look, [this, by] { step(by); });
-    arrow.on_press = [this] { down_xp_ = stage().pointer().x; };
+    PushButton& arrow = place<PushButton>(name, {at_x, kShelf.centre().y}, look);
+    on_tap(arrow, [this, by] { step(by); });
     return arrow;
 }
 
 void ShopStrip::step(int by) {
-    if (std::abs(stage().pointer().x - down_xp_) > kTapSlack) return;
     sound("p6");
     if (!std::exchange(click_okf_, false)) return;
     scr_pos_ += by;

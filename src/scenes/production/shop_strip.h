@@ -46,7 +46,6 @@ private:
     int last_position_ = 0;
     /// No step is running.
     bool click_okf_ = true;
-    double down_xp_ = 0;
 };
 
 }  // namespace tefo

@@ -2,6 +2,7 @@
 
 #include "core/rules/quiz.h"
 #include "core/rules/quiz_codes.h"
+#include "core/rules/routes.h"
 #include "scenes/meeting/quiz/answer_panel.h"
 #include "scenes/meeting/quiz/blackboard.h"
 #include "scenes/meeting/quiz/progress_counter.h"
@@ -53,10 +54,7 @@ private:
         at(6).pose(man3, "pose5", "f2").slide(title, {.scale = 1, .alpha = 1, .visible = true}, thirtieths(22));
         at(7).show(start_btn).run([this] {
             start_btn.beckon();
-            start_btn.on_click = [this] {
-                sound("p1");
-                go_to("enter");
-            };
+            start_btn.on_click = cue_to("p1", "enter");
         });
         at(9).aplay(3).pose(man3, "taiki");
         at(14).astop();
@@ -101,8 +99,7 @@ private:
     void start_quiz() {
         counter.light(qno);
         man.pose("pose7");
-        man3.pose("pose5");
-        man3.face("f2");
+        man3.pose("pose5", "f2");
     }
 
     void ans_quiz(int ans) {
@@ -130,7 +127,7 @@ private:
 
     void write_title() {
         constexpr double kWidth = 1100;
-        const bool again = game().shuukai > 1 && game().einou_kenshuu == 0;
+        const bool again = resumes_training(game());
         title.place<Text>("title1", {-kWidth / 2, 30}, Size{kWidth, 150}, _("Joint training"),
                           TextStyle{.size = 104, .color = palette::kMaize, .weight = Weight::heavy});
         title.place<Picture>("", {-340, 345}, "quiz/lessons#market", 0.9);

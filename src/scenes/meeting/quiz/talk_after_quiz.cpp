@@ -1,6 +1,7 @@
 #include "scenes/meeting/quiz/talk_after_quiz.h"
 
 #include "core/rules/quiz.h"
+#include "core/rules/routes.h"
 #include "ui/scene.h"
 
 namespace tefo {
@@ -29,17 +30,16 @@ class TalkAfterQuiz final : public Scene {
     Figure& man2 = place<Figure>("man2", {1280, 1000}, cast::kPartner, Facing::left);
     StateButton& yes_btn = place<StateButton>("yes_btn", {960, 810}, button::yes());
     StateButton& no_btn = place<StateButton>("no_btn", {960, 950}, button::no());
-    /// Without the partner, the farmer thinks both sides aloud.
-    Figure& other = man2.is_nobody() ? man : man2;
+    Figure& companion = man2.or_else(man);
 
 public:
     explicit TalkAfterQuiz(const Place& where) : Scene{where, kHomestead} {
         place_meter();
         at(1).aplay(10).pose(man, "pose4tome", "f2").pose(man2, "taiki", "f2");
-        at(1).jump_if([this] { return game().einou_kenshuu == 0 && game().shuukai == 2; }, "in3");
+        at(1).jump_if([this] { return resumes_training(game()); }, "in3");
         at(2).music("p7");
         at(4).aplay(30).pose(man2, "pose7", "f6").face(man, "f8");
-        at(4).say(other, _("So we ask first and plant afterwards. We always did it the other way round!"));
+        at(4).say(companion, _("So we ask first and plant afterwards. We always did it the other way round!"));
         at(5).aplay(10).jump_if([this] { return answered_right(game().quiz_ans, kPartnerQuestion); }, "return_f");
         script_question();
         script_closing_talk();
@@ -49,14 +49,14 @@ public:
 private:
     void script_question() {
         at(6, "fem").pose(man, "pose6", "f8").pose(man2, "in", "f2");
-        at(8).astop().sound("p26").remark(other, _("It is my farm too. Will you take me along to the market?"));
+        at(8).astop().sound("p26").remark(companion, _("It is my farm too. Will you take me along to the market?"));
         at(8).offer(yes_btn, [this] { answer(true); }).offer(no_btn, [this] { answer(false); });
 
         at(10, "clc_yes").aplay(10).pose(man, "taiki", "f2").pose(man2, "in", "f1");
         at(12).aplay(30).send(yes_btn, "off");
         at(12)
             .pose(man2, "pose5", "f2")
-            .say(other, _("Good! You ask the questions, and I will write down the prices."));
+            .say(companion, _("Good! You ask the questions, and I will write down the prices."));
         at(13).aplay(10).pose(man2, "taiki");
         at(14).jump("return_f");
 
@@ -64,7 +64,7 @@ private:
         at(22).aplay(30).send(no_btn, "off");
         at(22)
             .pose(man2, "pose8", "f12")
-            .say(other, _("Then I stay at home. It is hard to work for a plan I never heard."));
+            .say(companion, _("Then I stay at home. It is hard to work for a plan I never heard."));
         at(23).aplay(10).pose(man2, "taiki");
         at(24).jump("return_f");
     }
@@ -79,7 +79,7 @@ private:
     }
 
     void script_closing_talk() {
-        at(30, "return_f").aplay(30).pose(man2, "pose5", "f8").say(other, first_crop_line(game().use_vegetable[0]));
+        at(30, "return_f").aplay(30).pose(man2, "pose5", "f8").say(companion, first_crop_line(game().use_vegetable[0]));
         at(31).aplay(10).pose(man2, "pose7");
         at(32).aplay(30).say(man, "pose7", "f6", _("Only the traders can tell us. Tomorrow is market day!"));
         at(33).aplay(10).face(man, "f2").face(man2, "f2");
@@ -92,7 +92,7 @@ private:
         at(50, "in3").aplay(10).pose(man, "pose4tome", "f1").pose(man2, "taiki", "f1");
         at(51).music("p7");
         at(53).aplay(30).pose(man2, "pose5", "f8").face(man, "f2");
-        at(53).say(other, _("We still have last season’s notes. Do we need another market survey?"));
+        at(53).say(companion, _("We still have last season’s notes. Do we need another market survey?"));
         at(54).aplay(10).pose(man2, "taiki");
         at(55).aplay(30).face(man2, "f8");
         at(55).say(man, "pose7", "f6", _("Prices move, and so do buyers. We ask again every season."));

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "scenes/opening/look.h"
 #include "ui/crops.h"
 #include "ui/panel.h"
 
@@ -51,7 +50,7 @@ Node& FarmPanel::add_tile(const Words& heading, std::string_view name, const Wor
 void FarmPanel::light(int index) {
     for (Box* tile : tiles_) {
         const bool lit = index >= 0 && tile == tiles_.at(index);
-        tile->style = lit ? BoxStyle{{0xFDE3A0}, 26, palette::kOrange, 8} : BoxStyle{palette::kPaper, 26};
+        tile->style = lit ? BoxStyle{palette::kPaleMaize, 26, palette::kOrange, 8} : BoxStyle{palette::kPaper, 26};
         tile->tween({.y = lit ? 46 : 56}, 400_ms, {.ease = Easing::backOut});
     }
 }

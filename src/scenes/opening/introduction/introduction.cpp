@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "scenes/opening/look.h"
 #include "scenes/opening/pointing_hand.h"
 #include "ui/layers.h"
 

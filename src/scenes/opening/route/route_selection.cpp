@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/rules/routes.h"
-#include "scenes/opening/look.h"
 #include "scenes/opening/route/message_board.h"
 #include "scenes/opening/route/route_menu.h"
+#include "ui/panel.h"
 
 namespace tefo {
 namespace {
@@ -96,10 +96,7 @@ void RouteSelection::script_after_training() {
     at(105).aplay(10).pose(man, "taiki");
     at(106).say(man2, "pose5", "f2", _("So do I. And prices change, so we must ask again."));
     at(107).aplay(10).pose(man2, "taiki").run([this] {
-        smaph.add("mob_sel_1bx", second_season_message(), [this] {
-            sound("p29");
-            go_to("sel12");
-        });
+        smaph.add("mob_sel_1bx", second_season_message(), cue_to("p29", "sel12"));
     });
     script_phone_call(108, _("A message from the officer. She has not forgotten us!"),
                       _("Tap the message to read it."));
@@ -182,11 +179,7 @@ void RouteSelection::return_to_messages() {
     if (smaph.count_read() < kOffers) return prompt(_("Tap each message to read it."));
     withdraw_prompt();
     next_ex.go_to("on");
-    next_btn2.offer([this] {
-        sound("p42");
-        next_btn2.go_to("over");
-        go_to("mob_out");
-    });
+    offer(next_btn2, "p42", "mob_out");
 }
 
 void RouteSelection::offer_routes(const std::vector<int>& hinted, std::string_view confirmation) {
@@ -201,9 +194,9 @@ void RouteSelection::offer_routes(const std::vector<int>& hinted, std::string_vi
 void RouteSelection::offer_shortcuts() {
     choices_.set({.y = 400, .alpha = 0});
     choices_.slides = true;
-    choices_.tween({.y = 0, .alpha = 1}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    choices_.slide({.y = 0, .alpha = 1});
     Panel& panel = choices_.place<Panel>("", {960, 380}, Size{880, 580});
-    panel.place<Text>("taku2", {30, 56}, Size{820, 100}, _("Where shall we begin?"), kHeading);
+    panel.place<Text>("taku2", {30, 56}, Size{820, 100}, _("Where shall we begin?"), heading_style());
     const auto add = [&](int number, std::string_view picture, const Words& caption) {
         ChoiceCard& card =
             panel.place<ChoiceCard>(fmt::format("taku_btn{}", number), {420.0 * number - 190, 362}, picture, caption);
@@ -220,11 +213,11 @@ void RouteSelection::offer_shortcuts() {
 
 void RouteSelection::prompt(const Words& words) {
     click_name.line.write(words);
-    click_name.tween({.y = 14}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    click_name.slide({.y = 14});
 }
 
 void RouteSelection::withdraw_prompt() {
-    click_name.tween({.y = -136}, Easing::HIDE_DURATION, {.ease = Easing::easeOut});
+    click_name.slide({.y = -136}, Easing::HIDE_DURATION);
 }
 
 void RouteSelection::say_parting_line(int line) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scenes/opening/look.h"
+#include "ui/panel.h"
 
 namespace tefo {
 
@@ -16,7 +16,7 @@ CoinPage::CoinPage(const Place& place) : Panel{place, {1640, 880}} {
                                              {"opening/prices#radio", _("A radio"), 10},
                                              {"opening/prices#bicycle", _("A bicycle"), 50},
                                              {"opening/prices#tank", _("A water tank"), 100}}};
-    this->place<Text>("title", {120, 56}, Size{1400, 100}, _("What does a tefo buy?"), kHeading);
+    this->place<Text>("title", {120, 56}, Size{1400, 100}, _("What does a tefo buy?"), heading_style());
     double left = 48;
     for (const Purchase& purchase : purchases) {
         Box& tile = this->place<Box>("", {left, 176}, Size{368, 520}, BoxStyle{palette::kPaper, 28});

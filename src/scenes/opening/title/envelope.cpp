@@ -1,6 +1,5 @@
 #include "scenes/opening/title/envelope.h"
 
-#include "scenes/opening/look.h"
 #include "scenes/opening/pointing_hand.h"
 #include "scenes/opening/title/coin_page.h"
 #include "scenes/opening/title/language_menu.h"

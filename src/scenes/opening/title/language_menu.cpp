@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "scenes/opening/look.h"
 #include "ui/buttons.h"
 #include "ui/panel.h"
 
@@ -43,7 +42,7 @@ void LanguageMenu::show_choice() {
         StateButton& button = choices_.place<StateButton>(choice.button, choice.centre, look, "lang_btn");
         if (current) {
             button.go_to("over");
-            choices_.place<Text>("title", {200, 74}, Size{kSize.w - 400, 100}, choice.heading, kHeading);
+            choices_.place<Text>("title", {200, 74}, Size{kSize.w - 400, 100}, choice.heading, heading_style());
             continue;
         }
         button.offer([this, language = choice.language] {

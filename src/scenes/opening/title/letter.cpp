@@ -1,6 +1,5 @@
 #include "scenes/opening/title/letter.h"
 
-#include "scenes/opening/look.h"
 #include "stage/picture.h"
 #include "ui/buttons.h"
 
@@ -20,14 +19,14 @@ Letter::Letter(const Place& place, Action finished) : Widget{place} {
         Node& page = show_page("glut", _("Dear farmer,"),
                                _("Every year our valley plants the same crops. At harvest the market is full, and "
                                  "prices fall.\n\nWe work hard, yet little is left. Must it be so?"));
-        page.place<PushButton>("male_next1_btn", kForward, button::next(), turn_to("a2")).beckon();
+        page.place<PushButton>("male_next1_btn", kForward, button::next(), cue_to("p1", "a2")).beckon();
     });
     at(2, "a2").run([this] {
         Node& page = show_page("ask", _("There is another way."),
                                _("Your farm is your business. Find out what sells, and when, before you "
                                  "plant.\n\nCount your costs, decide as a family, and compare offers."));
-        page.place<PushButton>("male_return1_btn", kBack, button::left(), turn_to("a1"));
-        page.place<PushButton>("male_next2_btn", kForward, button::next(), turn_to("a3")).beckon();
+        page.place<PushButton>("male_return1_btn", kBack, button::left(), cue_to("p1", "a1"));
+        page.place<PushButton>("male_next2_btn", kForward, button::next(), cue_to("p1", "a3")).beckon();
     });
     at(3, "a3").run([this, finished = std::move(finished)] {
         Node& page = show_page("grow", _("Try it here first."),
@@ -35,7 +34,7 @@ Letter::Letter(const Place& place, Action finished) : Widget{place} {
                                  "mistake costs nothing here. I will see you in the field!"));
         page.place<Text>("signature", {kColumnX, 660}, Size{kColumnWidth, 60}, _("Your extension officer"),
                          TextStyle{.color = palette::kDeepLake, .align = Align::right});
-        page.place<PushButton>("male_return2_btn", kBack, button::left(), turn_to("a2"));
+        page.place<PushButton>("male_return2_btn", kBack, button::left(), cue_to("p1", "a2"));
         page.place<PushButton>("begin_btn", kForward - Point{45, 0}, ButtonLook{_("Let’s go!"), {380, 116}}, finished)
             .beckon();
     });
@@ -46,21 +45,12 @@ Node& Letter::show_page(std::string_view picture, const Words& heading, const Wo
     Node& page = place("");
     page_ = page;
     page.place<Picture>("", {76, 100}, fmt::format("opening/letter#{}", picture));
-    TextStyle left_heading = kHeading;
-    left_heading.align = Align::left;
-    page.place<Text>("title", {kColumnX, 88}, Size{kColumnWidth, 96}, heading, left_heading);
+    page.place<Text>("title", {kColumnX, 88}, Size{kColumnWidth, 96}, heading, heading_style(64, Align::left));
     page.place<Text>("page", {kColumnX, 196}, Size{kColumnWidth, 464}, body,
                      TextStyle{.size = 46, .align = Align::left, .valign = VAlign::top});
     page.place<Text>("page1", {660, 764}, Size{200, 72}, fmt::format("{} / 3", frame()),
                      TextStyle{.color = palette::kDeepSoil});
     return page;
-}
-
-Action Letter::turn_to(std::string_view page) {
-    return [this, page] {
-        sound("p1");
-        go_to(page);
-    };
 }
 
 }  // namespace tefo

@@ -12,7 +12,6 @@ public:
 
 private:
     Node& show_page(std::string_view picture, const Words& heading, const Words& body);
-    Action turn_to(std::string_view page);
 
     Weak<Node> page_;
 };

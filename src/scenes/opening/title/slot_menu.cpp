@@ -1,6 +1,5 @@
 #include "scenes/opening/title/slot_menu.h"
 
-#include "scenes/opening/look.h"
 #include "ui/layers.h"
 #include "ui/panel.h"
 
@@ -27,7 +26,7 @@ void place_empty_slot(Node& grid, Point centre, int No) {
 SlotMenu::SlotMenu(const Place& place)
     : Widget{place},
       sheet_{this->place<Veil>("futaMC").parent()->place<Panel>("", kSheet.corner(), kSheet.size())},
-      heading_{sheet_.place<Text>("ex1", {120, 46}, Size{kSheet.w - 260, 92}, Words{}, kHeading)},
+      heading_{sheet_.place<Text>("ex1", {120, 46}, Size{kSheet.w - 260, 92}, Words{}, heading_style())},
       grid_{sheet_.place("", {25 + SlotTile::kSize.w / 2, 148 + SlotTile::kSize.h / 2})},
       legend_{sheet_.place("", {60, kOk.y})},
       question_{sheet_.place("", kOk)},
@@ -38,10 +37,7 @@ SlotMenu::SlotMenu(const Place& place)
     legend_.place<Text>("ex2", {40, -30}, Size{420, 60}, _("Finished game"),
                         TextStyle{.size = 38, .align = Align::left});
     question_.place<PushButton>("yesBTN", {-180, 0}, button::yes(), [this] { delete_chosen(); });
-    question_.place<PushButton>("noBTN", {180, 0}, button::no(), [this] {
-        sound("p1");
-        go_to("delete");
-    });
+    question_.place<PushButton>("noBTN", {180, 0}, button::no(), cue_to("p1", "delete"));
     sheet_.place<PushButton>("tomei_tojirul_btn", {kSheet.w - 66, 68}, button::close(), [this] {
         sound("p16");
         off().main.offer_quit(true);
@@ -79,7 +75,7 @@ void SlotMenu::put_file() {
         }
         tiles_[No] = &grid_.place<SlotTile>(fmt::format("file{}", No), centre, No, game);
         tiles_[No]->on_click = [this, No] { choose(No); };
-        if (game.shuukai == 4) legend_.visible = true;
+        if (game.shuukai == kFinishedGame) legend_.visible = true;
     }
 }
 
@@ -93,10 +89,7 @@ void SlotMenu::choose(int No) {
             off().continue_game(sel_file_no);
         });
     } else if (label() == "delete") {
-        ok_btn2.offer([this] {
-            sound("p1");
-            go_to("conf");
-        });
+        ok_btn2.offer(cue_to("p1", "conf"));
     } else {
         ask();
     }

@@ -17,7 +17,7 @@ SlotTile::SlotTile(const Place& place, int No, const SlotSummary& game)
                        TextStyle{.size = 36, .color = palette::kDeepLake, .weight = Weight::heavy});
     plate_.place<Text>("Pdatim", {16, 86}, Size{416, 48}, game.datim,
                        TextStyle{.size = 36, .weight = Weight::medium, .min_size = 30});
-    if (game.shuukai == 4) plate_.place<Picture>("endmc", {10, 26}, "ui/kit#medal", 0.36).centred();
+    if (game.shuukai == kFinishedGame) plate_.place<Picture>("endmc", {10, 26}, "ui/kit#medal", 0.36).centred();
     light(false);
 }
 

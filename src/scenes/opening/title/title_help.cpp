@@ -1,6 +1,5 @@
 #include "scenes/opening/title/title_help.h"
 
-#include "scenes/opening/look.h"
 #include "ui/buttons.h"
 #include "ui/figure.h"
 #include "ui/help.h"

@@ -56,7 +56,7 @@ void TitleScreen::place_logo() {
         .place<Text>("tagline", {-440, 0}, Size{880, 86}, _("Ask the market. Then plant."), kLightWords);
     if (core().game_start_f) return;
     title.set({.y = -60, .alpha = 0});
-    title.tween({.y = 0, .alpha = 1}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    title.slide({.y = 0, .alpha = 1});
 }
 
 void TitleScreen::place_farmers() {

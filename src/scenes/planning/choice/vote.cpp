@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/rules/routes.h"
 #include "platform/log.h"
 #include "ui/crops.h"
 
@@ -238,8 +239,8 @@ Action Vote::turn_tied(bool face_up) {
 Script Vote::cheer(int frame) {
     const auto bring_together = [this] {
         const bool in_order = ranked(1).x < ranked(2).x;
-        ranked(in_order ? 1 : 2).tween({.x = kCardColumns[1]}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
-        ranked(in_order ? 2 : 1).tween({.x = kCardColumns[2]}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+        ranked(in_order ? 1 : 2).slide({.x = kCardColumns[1]});
+        ranked(in_order ? 2 : 1).slide({.x = kCardColumns[2]});
     };
     at(frame).aplay(30).run(all_pose("pose9")).run(all_faces("f2")).run(bring_together);
     return at(frame).run(sound_after(kLate, "p55"));
@@ -311,10 +312,7 @@ void Vote::put_card_back() {
 void Vote::leave() {
     if (!skips_training(game())) return leave_for(SceneLabel::p1_14_0, "w01_14_00");
     // The training that is skipped still gives its points, at the moment of the jump.
-    after(thirtieths(30), [this] {
-        core().set_skill_max(kTrainingScene, game().shuukai);
-        core().set_bak_motivation_skill(false);
-    });
+    after(thirtieths(30), [this] { credit_skipped_scene(core(), kTrainingScene); });
     leave_for(SceneLabel::p1_6_0, "w01_06_00");
 }
 

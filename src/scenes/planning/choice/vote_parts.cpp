@@ -81,8 +81,7 @@ VoteExplanation::VoteExplanation(const Place& place) : Node{place} {
     slides = true;
     set_layer(layer::kComment);
     Panel& sheet = this->place<Panel>("", kSheet.corner(), kSheet.size());
-    sheet.place<Text>("title", {60, 56}, Size{kSheet.w - 120, 100}, _("Four crops, room for two"),
-                      TextStyle{.size = 64, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    sheet.place<Text>("title", {60, 56}, Size{kSheet.w - 120, 100}, _("Four crops, room for two"), heading_style());
     double left = (kSheet.w - 3 * kTile.w - 2 * kGap) / 2;
     for (const auto& [art, words] : questions) {
         Box& tile = sheet.place<Box>("", {left, 170}, kTile, BoxStyle{palette::kPaper, 28});

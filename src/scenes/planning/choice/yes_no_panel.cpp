@@ -14,7 +14,7 @@ YesNoPanel::YesNoPanel(const Place& place) : Clip{place}, yes_no_panel_{this->pl
     add_label(1, "taiki");
     add_script(1, [this] { yes_no_panel_.set(kLowered); });
     add_label(4, "on");
-    add_script(4, [this] { yes_no_panel_.tween(kRaised, kSwing, {.ease = Easing::easeOut}); });
+    add_script(4, [this] { yes_no_panel_.slide(kRaised, kSwing); });
     add_label(17, "off");
     add_script(17, [this] { yes_no_panel_.tween(kLowered, kSwing, {.on_complete = [this] { go_to("taiki"); }}); });
 }

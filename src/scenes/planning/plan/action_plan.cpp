@@ -3,11 +3,11 @@
 #include "core/rules/action_plan.h"
 #include "scenes/planning/plan/calendar.h"
 #include "scenes/planning/plan/crop_schedule.h"
-#include "scenes/planning/tap_guard.h"
 #include "ui/comment_panel.h"
 #include "ui/crops.h"
 #include "ui/help.h"
 #include "ui/scene.h"
+#include "ui/tap_guard.h"
 
 namespace tefo {
 namespace {
@@ -109,10 +109,7 @@ private:
 
     void arm(Pressable& area, int position) {
         area.visible = position >= 1 && position <= kPositions;
-        on_tap(area, [this, position] {
-            sound("p6");
-            go_to(position_label(position));
-        });
+        on_tap(area, cue_to("p6", position_label(position)));
     }
 
     /// Half of the calendars, with an arrow button to show that it can be pressed.

@@ -29,7 +29,7 @@ void place_month(Node& strip, const CropSchedule& schedule, int column) {
     constexpr Size kColumn{Calendar::kMonthWidth, Calendar::kWindow.h};
     const bool is_peak = column == schedule.peak_column;
     const bool is_leap = column == CropSchedule::kLeapColumn && !schedule.leap.empty();
-    const Color ground = is_peak ? Color{0xFDE3A0} : column % 2 == 0 ? palette::kPaper : palette::kCream;
+    const Color ground = is_peak ? palette::kPaleMaize : column % 2 == 0 ? palette::kPaper : palette::kCream;
     Box& month = strip.place<Box>("", {x_of(column), Calendar::kWindow.y}, kColumn, BoxStyle{ground});
     const Color band = is_peak ? palette::kMaize : is_leap ? palette::kDeepSoil : palette::kDeepLeaf;
     month.place<Box>("", {2, 0}, Size{kColumn.w - 4, kHeader}, BoxStyle{band, 12});
@@ -79,7 +79,7 @@ Calendar::Calendar(const Place& place, int slot, int vegeNo) : Node{place} {
 }
 
 void Calendar::slide_to(int column) {
-    strip_->tween({.x = -kMonthWidth * column}, {Easing::SHOW_DURATION.ticks / 2}, {.ease = Easing::easeOut});
+    strip_->slide({.x = -kMonthWidth * column}, {Easing::SHOW_DURATION.ticks / 2});
 }
 
 }  // namespace tefo

@@ -5,6 +5,7 @@
 #include "core/rules/action_plan.h"
 #include "scenes/planning/plan/tasks.h"
 #include "ui/crops.h"
+#include "ui/panel.h"
 #include "ui/scene.h"
 
 namespace tefo {
@@ -20,9 +21,8 @@ class TrainingPages final : public Widget {
     const int vegeno = crop_of_visit(game(), game().training_vege_cu);
     Node& dam = place("dam", kPhoto.corner());
     Panel& board = place<Panel>("", kCaption.corner(), kCaption.size(), Panel::Border::none);
-    Text& title =
-        board.place<Text>("title", {}, kCaption.size(), filled(_("How to grow it well:\n{}"), crop_name(vegeno).str()),
-                          TextStyle{.size = 76, .color = palette::kDeepLeaf, .weight = Weight::heavy});
+    Text& title = board.place<Text>("title", {}, kCaption.size(),
+                                    filled(_("How to grow it well:\n{}"), crop_name(vegeno).str()), heading_style(76));
     Text& com_txt = board.place<Text>("com_txt", {32, 16}, Size{kCaption.w - 56, kCaption.h - 32}, Words{},
                                       TextStyle{.size = caption_size(), .align = Align::left});
     Panel& progress = place<Panel>("", kProgress.corner(), kProgress.size());

@@ -1,5 +1,6 @@
 #include "scenes/planning/plan/plan_lead_in.h"
 
+#include "core/rules/routes.h"
 #include "ui/scene.h"
 
 namespace tefo {
@@ -15,7 +16,7 @@ public:
     explicit PlanLeadIn(const Place& where) : Scene{where, kHomestead} {
         place_meter();
         at(1).aplay(3).pose(man, "pose1in").pose(man2, "pose7");
-        at(1).jump_if([this] { return game().einou_kenshuu == 0 && game().shuukai == 2; }, "in2");
+        at(1).jump_if([this] { return resumes_training(game()); }, "in2");
         at(2).aplay(30).music("p7");
         at(3).aplay(3);
         at(6).aplay(30);
@@ -45,13 +46,12 @@ public:
 
 private:
     void talk(int first, const std::array<Words, 4>& lines) {
-        // Without the partner, the farmer thinks both sides aloud.
-        Figure& other = man2.is_nobody() ? man : man2;
-        at(first).aplay(30).pose(man2, "pose5", "f6").face(man, "f8").say(other, lines[0]);
+        Figure& companion = man2.or_else(man);
+        at(first).aplay(30).pose(man2, "pose5", "f6").face(man, "f8").say(companion, lines[0]);
         at(first + 4).aplay(10).pose(man2, "pose7");
         at(first + 5).aplay(30).face(man2, "f8").say(man, "pose1_5", "f2", lines[1]);
         at(first + 9).aplay(10).pose(man, "pose1");
-        at(first + 10).aplay(30).pose(man2, "pose6", "f6").face(man, "f8").say(other, lines[2]);
+        at(first + 10).aplay(30).pose(man2, "pose6", "f6").face(man, "f8").say(companion, lines[2]);
         at(first + 14).aplay(3).pose(man2, "taiki").pose(man3, "in");
         at(first + 17).pose(man, "pose1in", "f2").face(man2, "f8");
         at(first + 18).aplay(10).pose(man3, "pose6");

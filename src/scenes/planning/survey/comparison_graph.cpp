@@ -190,8 +190,7 @@ private:
         constexpr Size kBlock{66, 110};
         std::size_t row = 0;
         for (const GraphBar& bar : graph_bars(game(), data(), category)) {
-            icons_.at(row++)->tween({.y = kFirstRow + bar.place * kRowHeight}, Easing::SHOW_DURATION,
-                                    {.ease = Easing::easeOut});
+            icons_.at(row++)->slide({.y = kFirstRow + bar.place * kRowHeight});
             for (int i = 0; i < kBlocks; ++i) {
                 Box& block =
                     grparea.place<Box>("", {i * kBars.w / kBlocks, bar.place * kRowHeight + 20}, kBlock,
@@ -207,11 +206,7 @@ private:
     void on_next_btn2() {
         if (next_btn2.label() != "off") return;
         next_ex.go_to("on");
-        next_btn2.offer([this] {
-            sound("p42");
-            next_btn2.go_to("over");
-            go_to("next_v22");
-        });
+        offer(next_btn2, "p42", "next_v22");
     }
 };
 

@@ -6,11 +6,11 @@
 #include "scenes/planning/survey/shop_dialogue.h"
 #include "scenes/planning/survey/stall.h"
 #include "scenes/planning/survey/turn_list.h"
-#include "scenes/planning/tap_guard.h"
 #include "ui/comment_panel.h"
 #include "ui/dog.h"
 #include "ui/help.h"
 #include "ui/scene.h"
+#include "ui/tap_guard.h"
 
 namespace tefo {
 namespace {
@@ -144,11 +144,7 @@ private:
             }
         });
         if (manptr == kSurveyTurns.size()) {
-            next_btn.offer([this] {
-                sound("p1");
-                next_btn.go_to("over");
-                go_to("next_v1");
-            });
+            offer(next_btn, "p1", "next_v1");
         }
     }
 

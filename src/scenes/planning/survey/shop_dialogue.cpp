@@ -89,7 +89,7 @@ void ShopDialogue::place_header(int vegeNo) {
 
 double ShopDialogue::place_line(const StallLine& line, double top, Figure& trader, std::string_view speaker) {
     const bool asks = line.number % 2 == 1;
-    const Color color = asks ? palette::kSky : Color{0xFDE3A0};
+    const Color color = asks ? palette::kSky : palette::kPaleMaize;
     Node& row = line_in->place(fmt::format("line{}", line.number), {0, top});
     row.place<Portrait>("", {asks ? 26 : kColumn.w - 26 - kPortrait, 0}, speaker, kPortrait);
 
@@ -115,7 +115,7 @@ double ShopDialogue::place_line(const StallLine& line, double top, Figure& trade
 void ShopDialogue::scroll_by(int lines) {
     scr_ptr += lines;
     sound("p6");
-    line_in->tween({.y = -line_scr.at(scr_ptr)}, Easing::SHOW_DURATION, {.ease = Easing::easeOut});
+    line_in->slide({.y = -line_scr.at(scr_ptr)});
     offer_arrows();
 }
 

@@ -23,8 +23,8 @@ class SurveyReport final : public Scene {
     Node& notes = place("");
     Node& tomei_tojiru_btn = notes.place("tomei_tojiru_btn");
     Node& presenter = notes.place("");
-    Node& slide = notes.place("ex").place("ex");
-    Panel& sheet = slide.place<Panel>("", kReport.corner(), kReport.size(), Panel::Border::sides);
+    Node& report = notes.place("ex").place("ex");
+    Panel& sheet = report.place<Panel>("", kReport.corner(), kReport.size(), Panel::Border::sides);
     Text& textbox = sheet.place<Text>("textbox", {70, 16}, Size{kReport.w - 170, kReport.h - 32}, Words{},
                                       TextStyle{.size = 54, .align = Align::left});
     PushButton& close_btn = sheet.place<PushButton>("close_btn", {kReport.w - 20, 10}, button::close());
@@ -48,18 +48,18 @@ public:
             .place<Text>("card_com", {20, 0}, Size{kPrompt.w - 40, kPrompt.h},
                          _("Press each card to hear what we found out."), TextStyle{.size = 50});
         for (int member = 1; member <= kMembers; ++member) place_member(member);
-        slide.slides = true;
+        report.slides = true;
         next_btn.beckons = false;
         tomei_tojiru_btn.hit_area = kStage;
 
-        at(1).aplay(3).set(slide, kReportAway).hide(family);
+        at(1).aplay(3).set(report, kReportAway).hide(family);
         at(2).aplay(30);
         at(4).aplay(3);
         at(8).offer(next_btn, "p42", "next_v2");
         at(16).sound("p45").run([this] {
             for (Pressable* button : buttons_) button->beckon();
         });
-        at(17, "taiki1").aplay(10).slide(slide, kReportAway, Easing::HIDE_DURATION);
+        at(17, "taiki1").aplay(10).slide(report, kReportAway, Easing::HIDE_DURATION);
         at(18).run([this] {
             if (cdt.size() == kMembers) next_ex.go_to("on");
         });
@@ -71,7 +71,7 @@ public:
         at(24, "on")
             .aplay(10)
             .sound("p5")
-            .slide(slide, {.y = 0}, Easing::HIDE_DURATION)
+            .slide(report, {.y = 0}, Easing::HIDE_DURATION)
             .sound("p46")
             .send(next_ex, "off");
         at(25).run([this] {

@@ -1,4 +1,4 @@
-#include "scenes/planning/tap_guard.h"
+#include "ui/tap_guard.h"
 
 #include <cmath>
 
