@@ -5,11 +5,8 @@
 #include "scenes/accounts/chapter.h"
 #include "scenes/ending/chapter.h"
 #include "scenes/meeting/chapter.h"
-#include "scenes/meeting/quiz/chapter.h"
 #include "scenes/opening/chapter.h"
-#include "scenes/planning/choice/chapter.h"
-#include "scenes/planning/plan/chapter.h"
-#include "scenes/planning/survey/chapter.h"
+#include "scenes/planning/chapter.h"
 #include "scenes/production/chapter.h"
 #include "ui/standing_controls.h"
 
@@ -21,10 +18,7 @@ SceneTable all_scenes() {
     add_opening_scenes(table);
     add_accounts_scenes(table);
     add_meeting_scenes(table);
-    add_quiz_scenes(table);
-    add_survey_scenes(table);
-    add_choice_scenes(table);
-    add_plan_scenes(table);
+    add_planning_scenes(table);
     add_production_scenes(table);
     add_ending_scenes(table);
     return table;

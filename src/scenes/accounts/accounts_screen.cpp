@@ -1,5 +1,6 @@
 #include "scenes/accounts/accounts_screen.h"
 
+#include "scenes/accounts/chapter.h"
 #include "scenes/accounts/narration.h"
 #include "ui/owned_inputs.h"
 #include "ui/panel.h"
@@ -328,6 +329,10 @@ void AccountsScreen::next_btn_exp_click() {
     GArea.rebuild(Step::savings);
     next_btn.go_to(opening_ ? "over" : "off");
     go_to(opening_ ? "next_v1" : "uke2");
+}
+
+void add_accounts_screen(SceneTable& table) {
+    table.add<AccountsScreen>(SceneLabel::p1_8_1);
 }
 
 }  // namespace tefo

@@ -1,5 +1,7 @@
 #include "scenes/accounts/bridge.h"
 
+#include "scenes/accounts/chapter.h"
+
 namespace tefo {
 
 Bridge::Bridge(const Place& where) : Scene{where, ""} {
@@ -22,6 +24,10 @@ Bridge::Bridge(const Place& where) : Scene{where, ""} {
     at(31).aplay(10);
     at(32).leave_for(SceneLabel::p1_9_0, "w01_09_00");
     at(37).astop();
+}
+
+void add_bridge(SceneTable& table) {
+    table.add<Bridge>(SceneLabel::p1_8_3);
 }
 
 }  // namespace tefo

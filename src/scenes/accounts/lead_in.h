@@ -29,8 +29,4 @@ private:
     StateButton& no_btn = place<StateButton>("tomei_btn_no", {1100, 900}, button::no(), "no_btn");
 };
 
-void add_course_lead_in(SceneTable& table);
-void add_project_lead_in(SceneTable& table);
-void add_company_lead_in(SceneTable& table);
-
 }  // namespace tefo

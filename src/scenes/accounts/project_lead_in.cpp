@@ -1,3 +1,4 @@
+#include "scenes/accounts/chapter.h"
 #include "scenes/accounts/lead_in.h"
 
 namespace tefo {

@@ -1,9 +1,8 @@
-#include "scenes/ending/final_result.h"
-
 #include <fmt/format.h>
 
 #include "core/rules/score.h"
 #include "platform/log.h"
+#include "scenes/ending/chapter.h"
 #include "scenes/ending/closing_letter.h"
 #include "scenes/ending/credits.h"
 #include "scenes/ending/last_comment.h"

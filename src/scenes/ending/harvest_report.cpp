@@ -1,6 +1,5 @@
-#include "scenes/ending/harvest_report.h"
-
 #include "core/rules/harvest_report.h"
+#include "scenes/ending/chapter.h"
 #include "scenes/ending/harvest_basket.h"
 #include "ui/scene.h"
 
@@ -112,7 +111,7 @@ public:
 
 }  // namespace
 
-void add_harvest_reports(SceneTable& table) {
+void add_harvest_report(SceneTable& table) {
     table.add<HarvestReport>(SceneLabel::p1_18_0, own_choice());
     table.add<HarvestReport>(SceneLabel::p1_18_0n, project());
     table.add<HarvestReport>(SceneLabel::p1_18_0c, seed_company());

@@ -1,8 +1,7 @@
-#include "scenes/ending/sales.h"
-
 #include "core/rules/sales_lines.h"
 #include "core/timeline/transition.h"
 #include "scenes/ending/buyer.h"
+#include "scenes/ending/chapter.h"
 #include "scenes/ending/crop_tag.h"
 #include "scenes/ending/line_box.h"
 #include "scenes/ending/offer_panel.h"

@@ -1,10 +1,9 @@
-#include "scenes/meeting/business_meeting.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "core/rules/meeting.h"
+#include "scenes/meeting/chapter.h"
 #include "scenes/meeting/meeting_talks.h"
 #include "scenes/meeting/partner_card.h"
 #include "scenes/meeting/partner_panel.h"

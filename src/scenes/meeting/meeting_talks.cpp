@@ -1,6 +1,7 @@
 #include "scenes/meeting/meeting_talks.h"
 
 #include "core/rules/routes.h"
+#include "scenes/meeting/chapter.h"
 #include "scenes/meeting/partner_card.h"
 #include "ui/scene.h"
 

@@ -3,9 +3,6 @@
 namespace tefo {
 
 class Scene;
-class SceneTable;
-
-void add_meeting_talks(SceneTable& table);
 
 /// Goes on to the quiz, or past it when all its six answers have been right before.
 void go_on_to_training(Scene& from);

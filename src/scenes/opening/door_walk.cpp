@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/rules/routes.h"
+#include "scenes/opening/chapter.h"
 #include "scenes/opening/pointing_hand.h"
 #include "stage/picture.h"
 #include "ui/layers.h"
@@ -58,6 +59,10 @@ void DoorWalk::walk() {
 
 void DoorWalk::open_door() {
     hinge_.tween({.scale_x = 0.18}, 600_ms);
+}
+
+void add_door_walk(SceneTable& table) {
+    table.add<DoorWalk>(SceneLabel::p0_7);
 }
 
 }  // namespace tefo

@@ -4,6 +4,7 @@
 
 #include "core/rules/names.h"
 #include "platform/log.h"
+#include "scenes/opening/chapter.h"
 #include "scenes/opening/look.h"
 #include "ui/layers.h"
 #include "ui/panel.h"
@@ -68,6 +69,10 @@ void NameEntry::allow_typing(bool allowed) {
     txt.enabled = allowed;
     if (allowed) return txt.take_focus();
     txt.drop_focus();
+}
+
+void add_name_entry(SceneTable& table) {
+    table.add<NameEntry>(SceneLabel::p0_3);
 }
 
 }  // namespace tefo

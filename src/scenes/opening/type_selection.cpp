@@ -1,6 +1,7 @@
 #include "scenes/opening/type_selection.h"
 
 #include "scenes/opening/banner.h"
+#include "scenes/opening/chapter.h"
 #include "scenes/opening/look.h"
 #include "ui/panel.h"
 #include "ui/type_plate.h"
@@ -80,6 +81,10 @@ void TypeSelection::choose(int type) {
         card.ok_btn.go_to("off");
     }
     offer(chosen.ok_btn, "p1", "next_v");
+}
+
+void add_type_selection(SceneTable& table) {
+    table.add<TypeSelection>(SceneLabel::p0_2);
 }
 
 }  // namespace tefo

@@ -2,6 +2,7 @@
 
 #include "core/rules/routes.h"
 #include "platform/log.h"
+#include "scenes/production/chapter.h"
 #include "scenes/production/growing_field.h"
 #include "scenes/production/reel.h"
 #include "stage/palette.h"
@@ -148,6 +149,10 @@ void HarvestEvent::comment() {
     com_panel->set({.alpha = 0});
     com_panel->tween({.alpha = 1}, Easing::HIDE_DURATION);
     cast_all->pose(chosen.pose, chosen.face);
+}
+
+void add_harvest_event(SceneTable& table) {
+    table.add<HarvestEvent>(SceneLabel::p1_16_1);
 }
 
 }  // namespace tefo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/rules/harvest.h"
+#include "scenes/production/chapter.h"
 #include "scenes/production/reel.h"
 #include "stage/palette.h"
 #include "stage/picture.h"
@@ -102,6 +103,10 @@ void HarvestIntro::script_placards() {
 
 void HarvestIntro::script_caption(int frame, const Words& words) {
     at(frame).run([this, words] { obj_name->write(words); });
+}
+
+void add_harvest_intro(SceneTable& table) {
+    table.add<HarvestIntro>(SceneLabel::p1_16_0);
 }
 
 }  // namespace tefo

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "platform/log.h"
+#include "scenes/production/chapter.h"
 #include "scenes/production/operation_bar.h"
 #include "scenes/production/planting_boards.h"
 #include "scenes/production/planting_field.h"
@@ -139,6 +140,10 @@ void PlantingGame::set_skill() {
     record_planting(game(), result);
     show_board<PlantingResultPanel>("end_com", vegeNo, work, result);
     cast_all->pose(result.grade == 1 ? "pose8" : "pose9", result.grade == 1 ? "f11" : "f7");
+}
+
+void add_planting_game(SceneTable& table) {
+    table.add<PlantingGame>(SceneLabel::p1_17_1);
 }
 
 }  // namespace tefo

@@ -2,6 +2,7 @@
 
 #include "core/rules/planting.h"
 #include "core/rules/quiz.h"
+#include "scenes/production/chapter.h"
 #include "stage/picture.h"
 
 namespace tefo {
@@ -68,6 +69,11 @@ Words PlantingLeadIn::type_line() const {
         case kWomen: return _("Planting day. I have the whole field planned.");
         default: return _("Planting day. These old hands know the way.");
     }
+}
+
+void add_planting_lead_in(SceneTable& table) {
+    for (const SceneLabel label : {SceneLabel::p1_17_0, SceneLabel::p1_17_0n, SceneLabel::p1_17_0c})
+        table.add<PlantingLeadIn>(label, label);
 }
 
 }  // namespace tefo

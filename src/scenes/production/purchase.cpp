@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/rules/planting.h"
 #include "scenes/production/cart.h"
+#include "scenes/production/chapter.h"
 #include "scenes/production/shop_strip.h"
 #include "stage/palette.h"
 #include "stage/stage.h"
@@ -279,6 +280,10 @@ void Purchase::next_btn_market_click() {
     enabled = false;
     next_btn.go_to("over");
     go_to(planting_figures(game().use_vegetable[0]) ? "next_v1" : "next_v2");
+}
+
+void add_purchase(SceneTable& table) {
+    table.add<Purchase>(SceneLabel::p1_6_1);
 }
 
 }  // namespace tefo

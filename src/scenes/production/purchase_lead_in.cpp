@@ -1,5 +1,6 @@
 #include "scenes/production/purchase_lead_in.h"
 
+#include "scenes/production/chapter.h"
 #include "stage/palette.h"
 #include "stage/text.h"
 #include "ui/dog.h"
@@ -44,6 +45,10 @@ void PurchaseLeadIn::script_project_list() {
     at(15).aplay(2).face(man, "f2");
     at(26).music("taiki");
     at(29).run([this] { cut_to(SceneLabel::p1_6_1); });
+}
+
+void add_purchase_lead_in(SceneTable& table) {
+    for (const SceneLabel label : {SceneLabel::p1_6_0, SceneLabel::p1_6_0n}) table.add<PurchaseLeadIn>(label, label);
 }
 
 }  // namespace tefo

@@ -1,8 +1,7 @@
-#include "scenes/meeting/quiz/joint_training.h"
-
 #include "core/rules/quiz.h"
 #include "core/rules/quiz_codes.h"
 #include "core/rules/routes.h"
+#include "scenes/meeting/chapter.h"
 #include "scenes/meeting/quiz/answer_panel.h"
 #include "scenes/meeting/quiz/blackboard.h"
 #include "scenes/meeting/quiz/progress_counter.h"

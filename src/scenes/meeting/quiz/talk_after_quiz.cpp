@@ -1,7 +1,6 @@
-#include "scenes/meeting/quiz/talk_after_quiz.h"
-
 #include "core/rules/quiz.h"
 #include "core/rules/routes.h"
+#include "scenes/meeting/chapter.h"
 #include "ui/scene.h"
 
 namespace tefo {

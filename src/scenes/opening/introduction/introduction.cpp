@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/opening/chapter.h"
 #include "scenes/opening/pointing_hand.h"
 #include "ui/layers.h"
 
@@ -114,6 +115,10 @@ IntroductionHolder::IntroductionHolder(const Place& where) : Widget{where} {
     place<Introduction>("main", {}, household_of(game()));
     at(type, fmt::format("f{}", type));
     if (type != 1) at(1).jump(fmt::format("f{}", type));
+}
+
+void add_introduction(SceneTable& table) {
+    table.add<IntroductionHolder>(SceneLabel::p0_4);
 }
 
 }  // namespace tefo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/rules/routes.h"
+#include "scenes/opening/chapter.h"
 #include "scenes/opening/route/message_board.h"
 #include "scenes/opening/route/route_menu.h"
 #include "ui/panel.h"
@@ -237,6 +238,10 @@ void RouteSelection::leave(SceneLabel next, int frames) {
     after(thirtieths(10) * frames, [this, next] { register_skipped_scenes(core(), next); });
     leave_for(next, card_before(next), "on", frames);
     astop();
+}
+
+void add_route_selection(SceneTable& table) {
+    table.add<RouteSelection>(SceneLabel::p0_5);
 }
 
 }  // namespace tefo

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/opening/chapter.h"
 #include "scenes/opening/look.h"
 #include "scenes/opening/title/title_help.h"
 
@@ -108,6 +109,10 @@ void TitleScreen::start_new_game() {
     core().new_game();
     if (core().game_ptr < 0) return fileMN.go_to("delete");
     go_to("start");
+}
+
+void add_title_screen(SceneTable& table) {
+    table.add<TitleScreen>(SceneLabel::p0_0);
 }
 
 }  // namespace tefo

@@ -1,6 +1,7 @@
 #include "scenes/planning/choice/agreement.h"
 
 #include "core/rules/crop_vote.h"
+#include "scenes/planning/chapter.h"
 
 namespace tefo {
 
@@ -114,6 +115,10 @@ void Agreement::answer(bool yes) {
     if (!std::exchange(hantei_f_, true)) game().root_check()[kCropSelectionScene] = agreement_points(yes);
     hush();
     go_to(yes ? "panel_up1" : "panel_up2");
+}
+
+void add_agreement(SceneTable& table) {
+    table.add<Agreement>(SceneLabel::p1_13_0n);
 }
 
 }  // namespace tefo

@@ -7,6 +7,7 @@
 
 #include "core/rules/routes.h"
 #include "platform/log.h"
+#include "scenes/planning/chapter.h"
 #include "ui/crops.h"
 
 namespace tefo {
@@ -318,6 +319,10 @@ void Vote::leave() {
 
 bool Vote::all_voted() const {
     return std::ranges::all_of(cards_, &CropCard::votef);
+}
+
+void add_vote(SceneTable& table) {
+    table.add<Vote>(SceneLabel::p1_13_0);
 }
 
 }  // namespace tefo

@@ -1,6 +1,5 @@
-#include "scenes/planning/plan/action_plan.h"
-
 #include "core/rules/action_plan.h"
+#include "scenes/planning/chapter.h"
 #include "scenes/planning/plan/calendar.h"
 #include "scenes/planning/plan/crop_schedule.h"
 #include "ui/comment_panel.h"

@@ -1,8 +1,7 @@
-#include "scenes/planning/plan/in_field_training.h"
-
 #include <fmt/format.h>
 
 #include "core/rules/action_plan.h"
+#include "scenes/planning/chapter.h"
 #include "scenes/planning/plan/tasks.h"
 #include "ui/crops.h"
 #include "ui/panel.h"

@@ -1,6 +1,5 @@
-#include "scenes/planning/plan/plan_lead_in.h"
-
 #include "core/rules/routes.h"
+#include "scenes/planning/chapter.h"
 #include "ui/scene.h"
 
 namespace tefo {

@@ -1,11 +1,10 @@
-#include "scenes/planning/survey/comparison_graph.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <set>
 
 #include "core/rules/survey.h"
+#include "scenes/planning/chapter.h"
 #include "ui/comment_panel.h"
 #include "ui/crops.h"
 #include "ui/scene.h"

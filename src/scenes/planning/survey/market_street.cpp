@@ -1,7 +1,6 @@
-#include "scenes/planning/survey/market_street.h"
-
 #include <fmt/format.h>
 
+#include "scenes/planning/chapter.h"
 #include "scenes/planning/family.h"
 #include "scenes/planning/survey/shop_dialogue.h"
 #include "scenes/planning/survey/stall.h"

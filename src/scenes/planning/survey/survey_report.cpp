@@ -1,10 +1,9 @@
-#include "scenes/planning/survey/survey_report.h"
-
 #include <fmt/format.h>
 
 #include <set>
 
 #include "core/rules/survey.h"
+#include "scenes/planning/chapter.h"
 #include "scenes/planning/crop_card.h"
 #include "scenes/planning/family.h"
 #include "scenes/planning/survey/price_mark.h"

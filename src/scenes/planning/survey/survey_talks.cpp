@@ -1,6 +1,5 @@
-#include "scenes/planning/survey/survey_talks.h"
-
 #include "core/rules/survey.h"
+#include "scenes/planning/chapter.h"
 #include "scenes/planning/family.h"
 #include "ui/scene.h"
 

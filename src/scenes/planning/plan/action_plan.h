@@ -1,9 +1,0 @@
-#pragma once
-
-namespace tefo {
-
-class SceneTable;
-
-void add_action_plan(SceneTable& table);
-
-}  // namespace tefo

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace tefo {
-
-class SceneTable;
-
-void add_plan_lead_in(SceneTable& table);
-
-}  // namespace tefo

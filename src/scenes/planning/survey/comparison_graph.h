@@ -1,9 +1,0 @@
-#pragma once
-
-namespace tefo {
-
-class SceneTable;
-
-void add_comparison_graph(SceneTable& table);
-
-}  // namespace tefo

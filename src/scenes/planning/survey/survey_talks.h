@@ -1,9 +1,0 @@
-#pragma once
-
-namespace tefo {
-
-class SceneTable;
-
-void add_survey_talks(SceneTable& table);
-
-}  // namespace tefo
