@@ -69,7 +69,7 @@ void GameCore::register_training() {
     set_skill_max(kTrainingScene, state.shuukai);
     ++state.training_vege_cu;
     // A crop that was grown last season counts as a visit already made.
-    const bool knows_a_crop = state.route_type == 1 && state.shuukai == 2 && repeats_a_crop(state);
+    const bool knows_a_crop = state.route_type == kCourseRoute && state.shuukai == 2 && repeats_a_crop(state);
     const int tcu = std::min(state.training_vege_cu + (knows_a_crop ? 1 : 0), 2);
     state.root_check()[kTrainingScene] = 1 + 0.5 * tcu;
     state.cultivation()[kTrainingScene] = state.root_check()[kTrainingScene] + 1;

@@ -8,7 +8,7 @@
 namespace tefo {
 namespace {
 
-std::string_view crop_name(int vegeNo) {
+std::string_view japanese_crop_name(int vegeNo) {
     static constexpr std::array<std::string_view, kCropCount> kNames{
         "パッションフルーツ", "ジャガイモ", "キャベツ", "ニンジン", "トマト",
         "インゲン",           "ササゲ",     "タマネギ", "ケール",   "コーヒー豆"};
@@ -39,8 +39,8 @@ std::string figure_lines(const GameState& state) {
     };
     const auto crop_line = [&](std::string_view caption, const auto& pair) {
         if (pair[0] == 0) return;
-        text += fmt::format("{} {}= {}\u3000{}={}\n", caption, crop_name(state.use_vegetable[0]), number_text(pair[0]),
-                            crop_name(state.use_vegetable[1]), number_text(pair[1]));
+        text += fmt::format("{} {}= {}\u3000{}={}\n", caption, japanese_crop_name(state.use_vegetable[0]),
+                            number_text(pair[0]), japanese_crop_name(state.use_vegetable[1]), number_text(pair[1]));
     };
     line(true, "持ち金 = ", state.money);
     crop_line("販売価格", state.price_vegetable);

@@ -86,7 +86,7 @@ void GameCore::set_shoki_vege() {
     const bool first_season = state.shuukai == 1;
     for (std::size_t i = 0; i < usual.size(); ++i) {
         state.use_vegetable[i + 2] = first_season ? usual[i].vegeNo : state.use_vegetable[i];
-        if (first_season || state.route_type != 1) state.use_vegetable[i] = usual[i].vegeNo;
+        if (first_season || state.route_type != kCourseRoute) state.use_vegetable[i] = usual[i].vegeNo;
     }
     log::trace("use_vegetable = " + field_text(state.use_vegetable));
 }

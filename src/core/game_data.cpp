@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/game_state.h"
+
 namespace tefo {
 namespace {
 
@@ -35,7 +37,9 @@ const FarmerRecord& GameData::farmer(int type) const {
 std::array<PastCrop, 2> GameData::last_year(int farmers_type, int route_type, int einou_vptr) const {
     constexpr int kProjectRecord = 5;
     constexpr int kSeedCompanyRecord = 6;
-    const int type = route_type == 2 ? kProjectRecord : route_type == 3 ? kSeedCompanyRecord : farmers_type;
+    const int type = route_type == kProjectRoute   ? kProjectRecord
+                     : route_type == kCompanyRoute ? kSeedCompanyRecord
+                                                   : farmers_type;
     const int first = type >= kProjectRecord ? 0 : einou_vptr;
     return {by_position(farmer(type).vegi, first), by_position(farmer(type).vegi, first + 1)};
 }

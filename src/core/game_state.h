@@ -8,6 +8,9 @@ namespace tefo {
 /// Values of `farmers_type`.
 enum FarmerType : int { kYouths = 1, kMiddles, kWomen, kSeniors };
 
+/// Values of `route_type`: the training course, the project, the seed company, or none of them.
+enum RouteType : int { kCourseRoute = 1, kProjectRoute, kCompanyRoute, kNoHelpRoute };
+
 /// Crop numbers (`vegeNo`). 0 stands for no crop.
 enum CropNumber : int {
     kPassionFruit = 1,
@@ -78,8 +81,8 @@ struct GameState {
     std::string farmers_name;
     /// A `FarmerType`; 0 on the type screen before a pick.
     int farmers_type = kYouths;
-    /// 1 the training course, 2 the project, 3 the seed company, 4 no help.
-    int route_type = 1;
+    /// A `RouteType`.
+    int route_type = kCourseRoute;
     /// The season. It rises after each sales, so the closing accounts see 2 or 3; it is 4 once the game is ranked.
     int shuukai = 1;
     /// Only saved and restored.

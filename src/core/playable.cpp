@@ -6,7 +6,7 @@ namespace {
 using enum SceneLabel;
 
 bool is_route(int route_type) {
-    return route_type >= 1 && route_type <= 4;
+    return route_type >= kCourseRoute && route_type <= kNoHelpRoute;
 }
 
 int last_season_of(SceneLabel label) {

@@ -18,7 +18,8 @@ bool takes_course_late(const GameState& state) {
     const ScenePoints& points = state.root_check1;
     const double planning =
         points[kSurveyScene] + points[kCropSelectionScene] + points[kTrainingScene] + points[kPurchaseScene];
-    return state.route_type == 1 && (state.route_type1 > 1 || (state.route_type1 == 1 && planning == 0));
+    return state.route_type == kCourseRoute &&
+           (state.route_type1 > 1 || (state.route_type1 == kCourseRoute && planning == 0));
 }
 
 bool second_season_counts(const GameState& state) {

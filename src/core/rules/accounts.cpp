@@ -18,7 +18,7 @@ std::array<CropAccount, 2> last_year(const GameState& state, const GameData& dat
 
 /// Each crop's half of the visits paid for at the second season's meeting. They are free to a newcomer to the course.
 double partner_cost(const GameState& state) {
-    const bool newcomer = state.route_type == 1 && state.route_type1 > 1;
+    const bool newcomer = state.route_type == kCourseRoute && state.route_type1 > 1;
     if (state.shuukai <= 2 || newcomer) return 0;
     return static_cast<double>(std::ranges::count(state.business_meeting, 1));
 }

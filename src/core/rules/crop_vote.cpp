@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/rules/quiz_codes.h"
+#include "core/rules/survey.h"
 #include "platform/log.h"
 
 namespace tefo {
@@ -17,7 +18,6 @@ constexpr int kSwaps = kVoteCards * 30;
 constexpr int kTrueOrder = 3;
 /// The order that a family with one right pick falls back on when an export crop comes out on top.
 constexpr int kOrderWithoutExport = 10;
-constexpr std::array<int, 3> kExportCrops{kPassionFruit, kCoffee, kFrenchBean};
 
 /// What the family puts first, second, third and last: 0 is the crop that is really best, 3 the worst.
 PerCard family_order(int ishikichousa_cu) {
@@ -79,7 +79,7 @@ CropVote settle_vote(const PerCard& vegetable, const PerCard& rankdt, int right_
     vote.true_vege = first_two(vote, kTrueOrder);
     vote.u_vegetable = first_two(vote, right_picks);
     // The family thinks again only once: the second pair stands whatever it holds.
-    if (std::ranges::find_first_of(vote.u_vegetable, kExportCrops) != vote.u_vegetable.end()) {
+    if (std::ranges::any_of(vote.u_vegetable, is_sold_abroad)) {
         vote.ishikichousa_cu = right_picks == 1 ? kOrderWithoutExport : 0;
         vote.u_vegetable = first_two(vote, vote.ishikichousa_cu);
     }
@@ -126,7 +126,7 @@ Ballot cast_vote(const CropVote& vote, VoteRound round, int card, bool player_sa
 
 bool skips_training(const GameState& state) {
     const auto& crops = state.use_vegetable;
-    const bool was_trained = state.route_type1 <= 1 && whole(state.root_check1[kTrainingScene]) != 0;
+    const bool was_trained = state.route_type1 <= kCourseRoute && whole(state.root_check1[kTrainingScene]) != 0;
     return state.shuukai != 1 && was_trained && std::minmax(crops[0], crops[1]) == std::minmax(crops[2], crops[3]);
 }
 

@@ -47,7 +47,7 @@ Atari draw_event(const GameState& state, int r) {
     const Atari atari = event_of_number(r);
     // The training course is never cut short, nor struck in both of its seasons.
     const bool struck_before = state.shuukai == 2 && state.slot_atari > 2;
-    if (state.route_type == 1 && (effects_of(atari).is_disaster() || struck_before)) return Atari::none;
+    if (state.route_type == kCourseRoute && (effects_of(atari).is_disaster() || struck_before)) return Atari::none;
     if (atari == Atari::pests && state.seed_shop[kPesticideIndex] == 1) return Atari::none;
     return atari;
 }

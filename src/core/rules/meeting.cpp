@@ -5,7 +5,7 @@
 namespace tefo {
 
 bool is_coin_mode(const GameState& game) {
-    return game.shuukai > 1 && game.route_type == 1 && game.einou_kenshuu == 0;
+    return game.shuukai > 1 && game.route_type == kCourseRoute && game.einou_kenshuu == 0;
 }
 
 bool pay_for_visit(GameState& game, int partner) {

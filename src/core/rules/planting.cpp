@@ -96,7 +96,7 @@ void PlantingWork::end_row() {
 }
 
 int planting_time_limit(const GameState& state) {
-    if (state.route_type != 1 || plants_alone(state)) return 30;
+    if (state.route_type != kCourseRoute || plants_alone(state)) return 30;
     if (!said_yes_to_partner(state)) return 35;
     const int reason = state.quiz_ans[5];
     return reason == 1 ? 40 : reason == 2 ? 50 : 60;

@@ -11,25 +11,25 @@ void set_route_type(GameCore& core, const GameState& before, int route_type) {
     state.route_type = route_type;
     core.set_shoki_vege();
     core.set_skill_max(kRouteStartScene, state.shuukai);
-    if (route_type == 2 || route_type == 3) {
+    if (route_type == kProjectRoute || route_type == kCompanyRoute) {
         state.use_vegetable[0] = kBulbOnion;
         state.use_vegetable[1] = kTomato;
     }
-    if (route_type == 3) {
+    if (route_type == kCompanyRoute) {
         state.quality_vegetable = {4, 2};
         state.seed_shop[quality_seed_index(0)] = 1;
     }
-    if (route_type == 4) state.quality_vegetable = {2, 2};
+    if (route_type == kNoHelpRoute) state.quality_vegetable = {2, 2};
     // The start motivation is no gain for the meter to show.
     core.set_bak_motivation_skill(false);
-    if (route_type != 1) state.cost_vegetable = {};
+    if (route_type != kCourseRoute) state.cost_vegetable = {};
 }
 
 SceneLabel first_scene_of_route(const GameState& state) {
     const bool repeats = state.shuukai == 2 && state.route_type == state.route_type1;
-    if (state.route_type == 4) return SceneLabel::p1_17_0;
-    if (repeats && state.route_type == 2) return SceneLabel::p1_6_0n;
-    if (repeats && state.route_type == 3) return SceneLabel::p1_17_0c;
+    if (state.route_type == kNoHelpRoute) return SceneLabel::p1_17_0;
+    if (repeats && state.route_type == kProjectRoute) return SceneLabel::p1_6_0n;
+    if (repeats && state.route_type == kCompanyRoute) return SceneLabel::p1_17_0c;
     return SceneLabel::p0_7;
 }
 
@@ -38,8 +38,8 @@ SceneLabel joint_training_scene(const GameState& state) {
 }
 
 SceneLabel harvest_report_scene(const GameState& state) {
-    if (state.route_type == 2) return SceneLabel::p1_18_0n;
-    return state.route_type == 3 ? SceneLabel::p1_18_0c : SceneLabel::p1_18_0;
+    if (state.route_type == kProjectRoute) return SceneLabel::p1_18_0n;
+    return state.route_type == kCompanyRoute ? SceneLabel::p1_18_0c : SceneLabel::p1_18_0;
 }
 
 bool resumes_training(const GameState& state) {
@@ -64,7 +64,7 @@ void register_skipped_scenes(GameCore& core, SceneLabel next) {
 }
 
 void finish_door_walk(GameState& state) {
-    if (state.route_type == 1) state.einou_kenshuu = 1;
+    if (state.route_type == kCourseRoute) state.einou_kenshuu = 1;
     for (int& greetings : state.aisatu_dt) ++greetings;
 }
 

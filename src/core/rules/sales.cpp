@@ -28,14 +28,14 @@ double by_seed(double price, const GameState& game, int vege_ptr, double n_price
 }  // namespace
 
 bool is_sold_without_offers(const GameState& game, int vege_ptr) {
-    return game.route_type == 3 && vege_ptr == 0;
+    return game.route_type == kCompanyRoute && vege_ptr == 0;
 }
 
 Buyers choose_buyers(const GameState& game, const GameData& data, int vege_ptr, double management_skill,
                      char previous_right, double draw) {
-    if (game.route_type == 2 && vege_ptr == 0) return {'E', 'F'};
+    if (game.route_type == kProjectRoute && vege_ptr == 0) return {'E', 'F'};
     if (is_sold_without_offers(game, vege_ptr)) return {'H', 'D'};
-    if (game.route_type != 1) return {'C', 'F'};
+    if (game.route_type != kCourseRoute) return {'C', 'F'};
 
     const int vegeNo = game.use_vegetable.at(vege_ptr);
     const char regular = regular_buyer(vegeNo);

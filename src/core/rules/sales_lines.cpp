@@ -22,15 +22,15 @@ std::string market_band(int slot_atari) {
 }
 
 LineCode greeting(const GameState& game, const Deal& deal, LineSlot slot) {
-    if (game.route_type == 2) return fixed_line(slot, deal.vege_ptr == 0 ? "O1" : "O2");
+    if (game.route_type == kProjectRoute) return fixed_line(slot, deal.vege_ptr == 0 ? "O1" : "O2");
     const std::string crop = std::to_string(game.use_vegetable.at(deal.vege_ptr));
     if (slot == LineSlot::left_greets) return {kGreetings, 0, deal.buyers.man_l + crop};
     if (deal.buyers.man_r == 'G') return {kGreetings, 0, "G"};
-    return {kGreetings, 0, game.route_type == 1 ? deal.buyers.man_r + crop : "CC" + crop};
+    return {kGreetings, 0, game.route_type == kCourseRoute ? deal.buyers.man_r + crop : "CC" + crop};
 }
 
 LineCode assessment(const GameState& game, const Deal& deal, char HML) {
-    const int quality = std::min(game.quality_vegetable.at(deal.vege_ptr), game.route_type == 2 ? 3 : 5);
+    const int quality = std::min(game.quality_vegetable.at(deal.vege_ptr), game.route_type == kProjectRoute ? 3 : 5);
     const int level = quality >= 4 ? kHighQuality : quality == 3 ? kMiddleQuality : kLowQuality;
     const bool praises_seed = deal.buyers.man_r == 'G' && level == kHighQuality && HML == 'H';
     const std::string speaker = deal.vege_ptr == 1 ? "BB" : praises_seed ? "G" : "AA";
@@ -53,7 +53,7 @@ LineCode choose_line(const GameState& game, const GameData& data, const Deal& de
 
     const char HML = sale_price_level(game, data, deal.vege_ptr);
     if (slot == after_sale) {
-        if (game.route_type == 2 && deal.vege_ptr == 0) return fixed_line(slot, "O1");
+        if (game.route_type == kProjectRoute && deal.vege_ptr == 0) return fixed_line(slot, "O1");
         return {kRemarks, 0, deal.click_man == 'D' && HML == 'H' ? "HD" : std::string{HML}};
     }
     const bool speaks_first = slot == (deal.vege_ptr == 0 ? right_bids : left_bids);

@@ -75,7 +75,8 @@ Purchase::Purchase(const Place& where)
     furnish_campaign();
     script_demonstration();
     script_shop();
-    script_exit(61, "next_v1", "w01_17_00", game().route_type == 2 ? SceneLabel::p1_17_0n : SceneLabel::p1_17_0);
+    script_exit(61, "next_v1", "w01_17_00",
+                game().route_type == kProjectRoute ? SceneLabel::p1_17_0n : SceneLabel::p1_17_0);
     script_exit(76, "next_v2", "w01_16_00", SceneLabel::p1_16_0);
 }
 

@@ -1,13 +1,15 @@
 #include "scenes/opening/route/messages.h"
 
+#include "core/game_state.h"
+
 namespace tefo {
 
 Message offer_of_route(int route_type) {
-    if (route_type == 1)
+    if (route_type == kCourseRoute)
         return {"officer", _("Extension officer"), "opening/routes#training", _("Make your farm a business"),
                 _("Join our training! Meet buyers, study the market and choose your own crops. We bring no gifts, but "
                   "what you learn is yours for life.")};
-    if (route_type == 2)
+    if (route_type == kProjectRoute)
         return {"project-worker", _("Vegetable project"), "opening/routes#project", _("We have done the thinking"),
                 _("Good news! Our experts have chosen onion and tomato for you. No surveys, no sums, no worry. Just "
                   "sign up and plant.")};

@@ -36,14 +36,15 @@ RouteSelection::RouteSelection(const Place& where) : Scene{where, kHomestead} {
 
     at(1).aplay(3).hide(denpa).run([this] {
         const int route_type1 = game().route_type1;
-        if (game().shuukai > 1 && route_type1 >= 1 && route_type1 <= 4) go_to(fmt::format("in{}", route_type1 + 1));
+        if (game().shuukai > 1 && route_type1 >= kCourseRoute && route_type1 <= kNoHelpRoute)
+            go_to(fmt::format("in{}", route_type1 + 1));
     });
     script_first_season();
     script_departures();
     script_after_training();
-    script_second_choice(2, _("The project chose for us. Could we choose for ourselves?"));
-    script_second_choice(3, _("Fine onions, but the buyer set the price. The same again?"));
-    script_second_choice(4, _("Another thin year. Those messages are still on the phone…"));
+    script_second_choice(kProjectRoute, _("The project chose for us. Could we choose for ourselves?"));
+    script_second_choice(kCompanyRoute, _("Fine onions, but the buyer set the price. The same again?"));
+    script_second_choice(kNoHelpRoute, _("Another thin year. Those messages are still on the phone…"));
 }
 
 void RouteSelection::script_first_season() {
@@ -105,7 +106,7 @@ void RouteSelection::script_after_training() {
     at(130, "sel12").astop().run([this] {
         withdraw_prompt();
         open_message(second_season_message(), [this] {
-            set_route_type(core(), on_arrival_, 1);
+            set_route_type(core(), on_arrival_, kCourseRoute);
             go_to("next_v22");
         });
     });
@@ -131,8 +132,8 @@ void RouteSelection::script_second_choice(int route_type1, const Words& thought)
     at(frame + 4).say(man, "pose4", "f2", thought);
     at(frame + 5).aplay(10).pose(man2, "pose7");
     at(frame + 6).run([this, route_type1, confirmation] {
-        offer_routes({1, route_type1}, confirmation);
-        if (route_type1 == 4) return;
+        offer_routes({kCourseRoute, route_type1}, confirmation);
+        if (route_type1 == kNoHelpRoute) return;
         next_ex.write(_("Keep to the same way, or try another."));
         next_ex.go_to("on");
     });
@@ -145,7 +146,7 @@ void RouteSelection::script_confirmation(int frame, std::string_view label) {
     at(frame + 1).astop().offer(ok_btn, [this] {
         sound("p1");
         ok_btn.go_to("over");
-        go_to(game().route_type == 4 ? "next_v2non" : "next_v2");
+        go_to(game().route_type == kNoHelpRoute ? "next_v2non" : "next_v2");
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "stage/text.h"
 #include "ui/panel.h"
 
 namespace tefo {

@@ -2,6 +2,7 @@
 
 #include "stage/picture.h"
 #include "ui/buttons.h"
+#include "ui/panel.h"
 
 namespace tefo {
 namespace {
