@@ -30,7 +30,8 @@ int market_price_level(double price) {
 
 std::vector<StallLine> stall_talk(const GameData& data, const QuizAnswers& quiz_ans, int vegeNo) {
     const int aim = quiz_ans[kAim];
-    if (aim != kAimLocal && !(aim == kAimExport && is_sold_abroad(vegeNo))) {
+    const bool has_much_to_tell = aim == kAimLocal || (aim == kAimExport && is_sold_abroad(vegeNo));
+    if (!has_much_to_tell) {
         return {{2, data.text(aim == kAimExport ? "line_no_exports" : "line_no_guarunteed")}};
     }
     std::vector<StallLine> lines;
