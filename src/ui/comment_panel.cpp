@@ -36,6 +36,7 @@ struct CommentPanel::Style {
     Duration delay = {};
     std::string_view show_cue = "p26";
     std::string_view close_cue = "p1";
+    std::string_view content = "com1";
 };
 
 const CommentPanel::Style& CommentPanel::style_of(Variant variant) {
@@ -45,8 +46,8 @@ const CommentPanel::Style& CommentPanel::style_of(Variant variant) {
         {Variant::late_and_silent, {.delay = 1000_ms, .show_cue = {}, .close_cue = {}}},
         {Variant::quiet, {.show_cue = {}}},
         {Variant::late, {.delay = 1000_ms}},
-        {Variant::waiting, {.wait = 14}},
-        {Variant::tall, {.offset = kTall}},
+        {Variant::waiting, {.wait = 14, .content = "next_ex"}},
+        {Variant::tall, {.offset = kTall, .content = "next_ex"}},
     };
     return styles.at(variant);
 }
@@ -56,7 +57,7 @@ CommentPanel::CommentPanel(const Place& place, Variant variant, Words words, Wor
       style_{style_of(variant)},
       first_{std::move(words)},
       second_{std::move(second)},
-      content_{this->place(name() == "next_ex" ? "next_ex" : "com1", {kLeft, kStage.h})},
+      content_{this->place(name() == "next_ex" ? "next_ex" : style_.content, {kLeft, kStage.h})},
       text_{furnish(content_, {kWidth, style_.offset - kGap}, style_.offset == kTall ? 52 : 46)},
       close_target_{variant == Variant::late_and_silent ? content_ : this->place("tomei_clc_cont")} {
     set_layer(layer::kComment);

@@ -62,6 +62,8 @@ Script& Script::run_meter(int frames_on) {
 }
 
 Script& Script::leave_for(SceneLabel next, std::string_view card, std::string_view entry, int frames) {
+    // The scene's frames run on under the transition.
+    widget_.at(frame() + frames);
     return run([&scene = scene(), next, card = std::string{card}, entry = std::string{entry}, frames] {
         scene.leave_for(next, card, entry, frames);
     });

@@ -78,7 +78,10 @@ public:
         at(88).aplay(10);
         at(91).astop();
         at(101, "next_v").aplay(3).send(help_btn, "off").run([this] { enabled = false; });
-        at(109).run([this] { coin_mode ? go_on_to_training(*this) : cut_to(SceneLabel::p1_9_4); });
+        at(109).run([this] {
+            if (first_season || game().einou_kenshuu == 1) return cut_to(SceneLabel::p1_9_4);
+            go_on_to_training(*this);
+        });
     }
 
 private:

@@ -70,9 +70,14 @@ void PartnerPanel::show_page(int page) {
             show_page(other);
         };
     };
-    if (page > 0) page_->place<PushButton>("return_btn", {middle - 170, kTurnY}, button::left(), turn_to(page - 1));
-    if (page < kPages - 1)
-        page_->place<PushButton>("next_btn", {middle + 170, kTurnY}, button::right(), turn_to(page + 1)).beckon();
+    if (page > 0) {
+        Node& back = page_->place("return_btn", {middle - 170, kTurnY});
+        back.place<PushButton>("btn", {}, button::left(), turn_to(page - 1));
+    }
+    if (page < kPages - 1) {
+        Node& forward = page_->place("next_btn", {middle + 170, kTurnY});
+        forward.place<PushButton>("btn", {}, button::right(), turn_to(page + 1)).beckon();
+    }
 }
 
 }  // namespace tefo

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "support/playtest.h"
+#include "ui/buttons.h"
 
 namespace tefo {
 namespace {
@@ -41,6 +42,36 @@ TEST(RouteSelection, AChangeOfMindLeavesNoTrace) {
     EXPECT_THAT(seed_company.quality_vegetable, ElementsAre(4, 2));
     EXPECT_THAT(seed_company.cost_vegetable, ElementsAre(0, 0));
     EXPECT_EQ(seed_company.root_check2[kRouteStartScene], 4.5);
+}
+
+/// The colour of a route card's plate, which tells whether it is lit.
+Color plate_of(Playtest& play, int route) {
+    const Node* card = play.stage().target_at(play.await(fmt::format("main.btn042_{}", route)).at);
+    return dynamic_cast<const Box&>(*dynamic_cast<const Pressable&>(*card).face.children().front()).style.fill;
+}
+
+TEST(RouteSelection, TheHurryHintLeavesTheChosenCardLit) {
+    // After route 4 the hint lights card 1, then card 4. The click comes before it, during card 1 and during card 4.
+    for (const Duration delay : {0_ms, 500_ms, 850_ms}) {
+        Playtest play{SceneLabel::p0_5, second_season(4)};
+        const Color unlit = plate_of(play, 2);
+        play.wait(delay);
+        play.tap("main.btn042_4");
+        play.wait(3000_ms);
+        for (const int route : {1, 2, 3, 4}) EXPECT_EQ(plate_of(play, route) != unlit, route == 4) << route;
+    }
+}
+
+TEST(RouteSelection, LeavesAfterOkWithoutAnotherClick) {
+    for (const auto& [route, lead] : {std::pair{1, 5800_ms}, std::pair{4, 1300_ms}}) {
+        Playtest play{SceneLabel::p0_5, second_season(4)};
+        play.tap(fmt::format("main.btn042_{}", route));
+        play.tap("main.ok_btn");
+        play.wait(lead + 990_ms);
+        EXPECT_EQ(play.scene(), SceneLabel::p0_5);
+        play.wait(10_ms);
+        EXPECT_EQ(play.scene(), route == 4 ? SceneLabel::p1_17_0 : SceneLabel::p0_7);
+    }
 }
 
 TEST(RouteSelection, SavingAfterAPickKeepsLastSeasonsCrops) {

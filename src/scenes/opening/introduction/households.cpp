@@ -34,6 +34,7 @@ Household youths(const GameState& game) {
                 {76, man2, "pose5", _("Then let’s find that idea! How many hearts do we start with?"), "smile0"},
             },
         .meter_frame = 86,
+        .gestures = {{20, man, "taiki", "f1", true}, {48, man2, "in"}},
     };
 }
 
@@ -67,6 +68,7 @@ Household middles(const GameState& game) {
                 {91, man2, "pose1b", _("No more long faces, then! Let’s count our hearts."), "smile0", "f6"},
             },
         .meter_frame = 100,
+        .gestures = {{38, man5, "pose5", "f2"}, {43, man5, "in"}},
     };
 }
 
@@ -102,6 +104,7 @@ Household women(const GameState& game) {
                 {104, man2, "pose5", _("This year, let’s decide together. How many hearts have we got?"), "nom0"},
             },
         .meter_frame = 114,
+        .gestures = {{14, man2, "pose4"}},
     };
 }
 
@@ -136,7 +139,9 @@ Household seniors(const GameState& game) {
                 {101, man, "pose6", _("We seniors are slow to catch fire. But we burn a long time."), "nom0"},
                 {107, man2, "pose2", _("Then let’s see if there is a spark left!"), "smile0"},
             },
+        .pause_before_meter = 4,
         .meter_frame = 116,
+        .gestures = {{55, man2, "in"}, {114, man, "", "f2"}},
     };
 }
 

@@ -29,6 +29,17 @@ struct Entrance {
     std::string_view who;
 };
 
+/// A move that comes with no line of its own.
+struct Gesture {
+    int frame;
+    Member member;
+    /// Empty to keep the pose.
+    std::string_view pose;
+    std::string_view face = "f1";
+    /// Its frame passes in half the usual time.
+    bool brisk = false;
+};
+
 /// What one farmer type's introduction has of its own. The frames are those of its three parts.
 struct Household {
     Words greeting;
@@ -39,7 +50,10 @@ struct Household {
     std::vector<Beat> assets;
     int motivation_frame;
     std::vector<Beat> motivation;
+    /// Thirds of a second between the last line and the meter's run.
+    int pause_before_meter = 3;
     int meter_frame;
+    std::vector<Gesture> gestures;
 };
 
 /// With the farmer's name and money filled in.

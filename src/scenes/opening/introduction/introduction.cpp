@@ -19,6 +19,7 @@ Introduction::Introduction(const Place& where, const Household& household) : Sce
     script_assets(household);
     script_motivation(household);
     script_end(household);
+    script_gestures(household);
     farm_panel.bring_to_front();
 }
 
@@ -35,9 +36,9 @@ void Introduction::script_family(const Household& household) {
         const Point feet = kChildFeet.at(number - 3);
         const Facing inwards = feet.x < man.x ? Facing::right : Facing::left;
         Figure& child = place<Figure>(fmt::format("man{}", number), feet, entrance.who, inwards).in_the_wings();
-        family_.push_back(&child);
+        members_[entrance.child] = &child;
         at(entrance.frame - 1).aplay(5);
-        at(entrance.frame).pose(child, "in");
+        at(entrance.frame).aplay(5).pose(child, "in");
     }
 }
 
@@ -55,7 +56,7 @@ void Introduction::script_motivation(const Household& household) {
         .show(mot_call)
         .send(motiva, "in")
         .run([this] { motiva.show_face("me"); });
-    script_beats(household.motivation, household.meter_frame - 4);
+    script_beats(household.motivation, household.meter_frame - 1 - household.pause_before_meter);
     at(household.meter_frame - 1).aplay(3);
     at(household.meter_frame).run_meter();
 }
@@ -68,6 +69,13 @@ void Introduction::script_end(const Household& household) {
     at(meter + (game().farmers_type == kYouths ? 13 : 12)).astop().run([this] { motiva.show_face("me"); });
     at(meter + 14, "next_v").aplay(3).music("taiki").hush().hide(item_sekashi).hide(replay_buttons_);
     at(meter + 24).leave_for(SceneLabel::p0_5, "w00_05_00");
+}
+
+void Introduction::script_gestures(const Household& household) {
+    for (const Gesture& gesture : household.gestures) {
+        at(gesture.frame).pose(*members_.at(gesture.member), gesture.pose, gesture.face);
+        if (gesture.brisk) at(gesture.frame).aplay(5);
+    }
 }
 
 void Introduction::script_beats(const std::vector<Beat>& beats, int last_rest) {
@@ -92,7 +100,7 @@ Script Introduction::begin_part(int frame, std::string_view label, double panel_
 void Introduction::step_back(bool back, Duration duration) {
     // Either way the grown-ups' heads are at one height, under their bubbles.
     const Look mark = back ? Look{.y = 816, .scale = 0.7} : Look{.y = 1000, .scale = 1};
-    for (Figure* figure : family_) figure->tween(mark, duration, {.ease = Easing::easeOut});
+    for (const auto& [member, figure] : members_) figure->tween(mark, duration, {.ease = Easing::easeOut});
 }
 
 void Introduction::place_replay_buttons() {

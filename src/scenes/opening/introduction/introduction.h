@@ -23,6 +23,7 @@ private:
     void script_assets(const Household& household);
     void script_motivation(const Household& household);
     void script_end(const Household& household);
+    void script_gestures(const Household& household);
     /// Each beat lasts until the frame before the next one, and the last until `last_rest`.
     void script_beats(const std::vector<Beat>& beats, int last_rest);
     /// The first frame of a part, which a replay may reach from anywhere.
@@ -34,7 +35,6 @@ private:
     Figure& man = place<Figure>("man", {720, 1000}, cast::kFarmer);
     Figure& man2 = place<Figure>("man2", {1090, 1000}, cast::kPartner, Facing::left).in_the_wings();
     std::map<Member, Figure*> members_{{Member::man, &man}, {Member::man2, &man2}};
-    std::vector<Figure*> family_{&man, &man2};
     MotivationMeter& motiva = place_meter();
     FarmPanel& farm_panel = place<FarmPanel>("farm_panel", {0, FarmPanel::kLowered});
     Node& mot_call = place("mot_call", {1754, 570});

@@ -78,18 +78,17 @@ void RouteSelection::script_departures() {
     };
     const auto leave_by_route = [this] { leave(first_scene_of_route(game()), 3); };
 
-    at(70, "next_v2non").aplay(10).run(put_cards_away);
-    at(71).send(ok_btn, "off").say(man, "pose5", "f2", _("We know our own field. Fetch the hoe!"));
-    at(72).aplay(10).pose(man2, "pose4");
-    at(74).music("taiki").run(leave_by_route);
+    // The choice is made, so the parting words wait for no click. The last stay up until the title card covers them.
+    at(70, "next_v2non").aplay(30).run(put_cards_away).pose(man, "pose5", "f2");
+    at(70).remark(man, _("We know our own field. Fetch the hoe!"));
+    at(71).aplay(3).pose(man2, "pose4");
+    at(74).run(leave_by_route).music("taiki");
 
-    at(80, "next_v2").aplay(10).run(put_cards_away);
-    at(82).aplay(30).send(ok_btn, "off").pose(man, "pose5", "f2").run([this] { say_parting_line(0); });
-    at(84).aplay(10).pose(man, "taiki");
-    at(85).aplay(30).pose(man2, "pose1b", "f4").run([this] { say_parting_line(1); });
-    at(87).aplay(10).pose(man, "in", "f3").pose(man2, "in");
-    at(88).music("taiki");
-    at(89).run(leave_by_route);
+    at(80, "next_v2").aplay(3).run(put_cards_away);
+    at(81).tplay(3000).pose(man, "pose5", "f2").run([this] { say_parting_line(0); });
+    at(82).tplay(2600).pose(man, "taiki").pose(man2, "pose1b", "f4").run([this] { say_parting_line(1); });
+    at(83).aplay(3).pose(man, "in", "f3").pose(man2, "in").music("taiki");
+    at(84).run(leave_by_route);
 }
 
 void RouteSelection::script_after_training() {
@@ -120,9 +119,9 @@ void RouteSelection::script_after_training() {
     at(146).astop().run([this] { choices_.enabled = true; });
 
     at(150, "next_v22_out1").aplay(3);
-    at(161).music("taiki").run([this] { leave(SceneLabel::p1_9_1, 6); });
+    at(161).run([this] { leave(SceneLabel::p1_9_1, 6); }).music("taiki");
     at(170, "next_v22_out2").aplay(3);
-    at(181).music("taiki").run([this] { leave(joint_training_scene(game()), 6); });
+    at(181).run([this] { leave(joint_training_scene(game()), 6); }).music("taiki");
 }
 
 void RouteSelection::script_second_choice(int route_type1, const Words& thought) {
@@ -231,7 +230,7 @@ void RouteSelection::say_parting_line(int line) {
         {_("Free seed, and a buyer too! What could go wrong?"),
          _("They did not say what they pay… Well, hurry, before it runs out!")},
     }};
-    say(line == 0 ? man : man2, lines.at(game().route_type - 1).at(line));
+    remark(line == 0 ? man : man2, lines.at(game().route_type - 1).at(line));
 }
 
 void RouteSelection::leave(SceneLabel next, int frames) {

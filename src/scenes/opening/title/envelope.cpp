@@ -39,7 +39,13 @@ Envelope::Envelope(const Place& place) : Widget{place} {
     at(37).run([this] { offer_close("tomei_tojirul_btn", {1700, 100}, [this] { close_letter(); }); });
     at(39).astop();
 
-    at(41, "taiki2").astop().run([this] { rest_as(&idle_); });
+    // The buttons wait a frame, so that a double click on a close button opens nothing that lies under it.
+    at(41, "taiki2").aplay(3).run([this] {
+        rest_as(&idle_);
+        idle_.enabled = false;
+    });
+    at(42).run([this] { idle_.enabled = true; });
+    at(46).astop();
 
     at(48, "on2").aplay(3).run([this] { open_sheet().place<CoinPage>("", RankingBoard::kCorner); });
     at(52).run(
@@ -58,7 +64,9 @@ Envelope::Envelope(const Place& place) : Widget{place} {
             off().apply_language();
             leave_language_menu("p18");
         });
+        sheet_->enabled = false;
     });
+    at(64).run([this] { sheet_->enabled = true; });
     at(68).run([this] {
         offer_close("tomei_tojirul_btn4", kLanguageCorner + Point{LanguageMenu::kSize.w - 30, 30}, [this] {
             core().language_mode = bak_language_mode;

@@ -46,7 +46,7 @@ TitleScreen::TitleScreen(const Place& where) : Scene{where, "valley"} {
     });
     at(37).astop();
 
-    at(39, "start").aplay(3).send(ok_btn, "off").send(help_btn, "off").run([this] { greet(); });
+    at(39, "start").aplay(3).send(ok_btn, "over").send(help_btn, "off").run([this] { greet(); });
     at(49).run([this] { cut_to(SceneLabel::p0_2); });
 }
 
