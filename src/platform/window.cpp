@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -13,9 +14,18 @@ namespace {
 using Kind = InputEvent::Kind;
 using Cursor = Owned<SDL_Cursor, SDL_FreeCursor>;
 
+/// Pictures come and go in large blocks. Left alone, the C library would keep a hundred megabytes of them for reuse.
+void return_large_blocks_to_the_system() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 /// Keeps SDL's video alive for as long as the window is.
 struct Video {
     Video() {
+        return_large_blocks_to_the_system();
         // A finger arrives as itself and never again as a mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

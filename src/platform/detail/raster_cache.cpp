@@ -7,9 +7,9 @@ namespace tefo {
 namespace {
 
 constexpr double kBytesPerPixel = 4;
-constexpr double kScreensKept = 3.5;
+constexpr double kScreensKept = 3;
 /// An image larger than this many screens, or longer than a modest GPU takes, is rasterised only around the view.
-constexpr double kMostScreensWhole = 2.2;
+constexpr double kMostScreensWhole = 1.8;
 constexpr double kLongestSide = 8000;
 /// Turned images up to this many pixels are rasterised twice as fine, or sampling would blur them.
 constexpr double kLargestDoubled = 500 * 500;
@@ -99,7 +99,7 @@ Raster& RasterCache::rasterise(Entry& entry, const Image& image, double scale, c
     // With a clear rim for sampling to fade into.
     Rect area = pixel_box(image.bounds(), scale).grown(1);
     if (area.w * area.h > kMostScreensWhole * screen_pixels_ || std::max(area.w, area.h) > kLongestSide) {
-        const Rect around{needed.x - needed.w / 5, needed.y - needed.h / 5, needed.w * 1.4, needed.h * 1.4};
+        const Rect around{needed.x - needed.w / 8, needed.y - needed.h / 8, needed.w * 1.25, needed.h * 1.25};
         area = area.overlap(pixel_box(around, scale).grown(1));
     }
     make_room(bytes_of(area));
