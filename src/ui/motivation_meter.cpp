@@ -182,7 +182,7 @@ void MotivationMeter::roll(bool open) {
     show_hearts(game().bak_motivation_skill);
     if (open == drawer_.open_look.visible) return;
     drawer_.roll(open);
-    motiva_.tween(open ? kFaceOpen : kFaceShut, Drawer::kRollTime, {.ease = Easing::easeOut});
+    motiva_.slide(open ? kFaceOpen : kFaceShut, Drawer::kRollTime);
 }
 
 void MotivationMeter::show_hearts(int lit) {

@@ -100,7 +100,7 @@ Script Introduction::begin_part(int frame, std::string_view label, double panel_
 void Introduction::step_back(bool back, Duration duration) {
     // Either way the grown-ups' heads are at one height, under their bubbles.
     const Look mark = back ? Look{.y = 816, .scale = 0.7} : Look{.y = 1000, .scale = 1};
-    for (const auto& [member, figure] : members_) figure->tween(mark, duration, {.ease = Easing::easeOut});
+    for (const auto& [member, figure] : members_) figure->slide(mark, duration);
 }
 
 void Introduction::place_replay_buttons() {
