@@ -32,12 +32,16 @@ Script& Script::say(Figure& speaker, std::string_view pose, std::string_view fac
     return this->pose(speaker, pose, face).say(speaker, std::move(words));
 }
 
-Script& Script::say(Figure& speaker, Words words) {
-    return run([&widget = widget_, &speaker, words = std::move(words)] { widget.say(speaker, words); });
+Script& Script::say(Figure& speaker, Words words, std::string name) {
+    return run([&widget = widget_, &speaker, words = std::move(words), name = std::move(name)] {
+        widget.say(speaker, words, name);
+    });
 }
 
-Script& Script::remark(Figure& speaker, Words words) {
-    return run([&widget = widget_, &speaker, words = std::move(words)] { widget.remark(speaker, words); });
+Script& Script::remark(Figure& speaker, Words words, std::string name) {
+    return run([&widget = widget_, &speaker, words = std::move(words), name = std::move(name)] {
+        widget.remark(speaker, words, name);
+    });
 }
 
 Script& Script::hush() {

@@ -25,9 +25,9 @@ public:
     Script& face(Figure& figure, std::string_view face);
     /// A spoken line, which holds the clip until the player clicks. An empty pose keeps the one the speaker has.
     Script& say(Figure& speaker, std::string_view pose, std::string_view face, Words words);
-    Script& say(Figure& speaker, Words words);
+    Script& say(Figure& speaker, Words words, std::string name = "fuki");
     /// A line that holds nothing and stays until `hush` or the next line.
-    Script& remark(Figure& speaker, Words words);
+    Script& remark(Figure& speaker, Words words, std::string name = "fuki");
     Script& hush();
 
     Script& offer(StateButton& button, Action clicked);

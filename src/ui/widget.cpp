@@ -20,16 +20,16 @@ void Widget::offer(StateButton& button, std::string_view cue, std::string_view l
     });
 }
 
-void Widget::say(Figure& speaker, const Words& words) {
-    remark(speaker, words);
+void Widget::say(Figure& speaker, const Words& words, std::string_view name) {
+    remark(speaker, words, name);
     if (bubble_) wait_for_click(*bubble_.get(), [this] { hush(); });
 }
 
-void Widget::remark(Figure& speaker, const Words& words) {
+void Widget::remark(Figure& speaker, const Words& words, std::string_view name) {
     hush();
     // A partner who has stayed at home says nothing.
     if (speaker.is_nobody()) return;
-    bubble_ = place<Bubble>("fuki", {}, speaker, words);
+    bubble_ = place<Bubble>(name, {}, speaker, words);
     speaker.talk_for(words);
 }
 

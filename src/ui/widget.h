@@ -31,9 +31,9 @@ public:
 
     /// A bubble that holds this clip until the player clicks, and goes with that click. In a clip whose frame player
     /// is stopped it stays like a remark.
-    void say(Figure& speaker, const Words& words);
+    void say(Figure& speaker, const Words& words, std::string_view name = "fuki");
     /// A bubble that holds nothing, and stays until `hush` or the next bubble.
-    void remark(Figure& speaker, const Words& words);
+    void remark(Figure& speaker, const Words& words, std::string_view name = "fuki");
     void hush();
     /// Holds this clip for a click on behalf of something that is not a spoken line, such as a caption.
     void wait_for_click(Node& shown, Action released = {});

@@ -101,12 +101,12 @@ private:
         at(30).set(cover_stake, {.visible = coin_mode}).pose(man0, "in2");
         at(32).aplay(30).pose(man0, "pose5").run([this] { show_seconds(); });
         if (coin_mode) {
-            at(32).remark(man0, _("Welcome back! This season you choose whom to meet."));
-            at(36).remark(man0, _("Each new partner costs 2 tefo, for the hire of the hall."));
-            at(40).remark(man0, _("Think what your farm needs, and meet at least three."));
+            at(32).remark(man0, _("Welcome back! This season you choose whom to meet."), "o_com");
+            at(36).remark(man0, _("Each new partner costs 2 tefo, for the hire of the hall."), "o_com");
+            at(40).remark(man0, _("Think what your farm needs, and meet at least three."), "o_com");
         } else {
-            at(32).remark(man0, _("Welcome to the business meeting! Seven partners have come today."));
-            at(37).say(man0, _("There is time to meet three of them. Let us draw the cards!"));
+            at(32).remark(man0, _("Welcome to the business meeting! Seven partners have come today."), "o_com");
+            at(37).say(man0, _("There is time to meet three of them. Let us draw the cards!"), "ex1");
         }
         at(44).aplay(10).hush().pose(man0, "out");
         at(46).jump_if([this] { return coin_mode; }, "over");

@@ -6,7 +6,6 @@
 #include "platform/log.h"
 #include "scenes/opening/chapter.h"
 #include "scenes/opening/look.h"
-#include "ui/bubble.h"
 #include "ui/layers.h"
 #include "ui/panel.h"
 
@@ -19,13 +18,10 @@ NameEntry::NameEntry(const Place& where) : Scene{where, kHomestead} {
     txt.on_change = [this] { check_key(); };
 
     at(1).aplay(3).run([this] { allow_typing(false); });
-    at(4).pose(cast_all, "pose5", "f2").run([this, comment = comments.at(game().farmers_type - 1)] {
-        place<Bubble>("com", {}, cast_all, comment);
-        cast_all.talk_for(comment);
-    });
+    at(4).pose(cast_all, "pose5", "f2").remark(cast_all, comments.at(game().farmers_type - 1), "com");
     at(16, "enter").run([this] { allow_typing(true); });
     at(17).astop();
-    at(19, "next_v").aplay(3).music("taiki");
+    at(19, "next_v").aplay(3).music("taiki").hush();
     at(21).pose(cast_all, "pose2", "f2");
     at(35).aplay(10);
     at(37).run([this] { cut_to(SceneLabel::p0_4); });

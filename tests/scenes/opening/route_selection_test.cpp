@@ -63,14 +63,20 @@ TEST(RouteSelection, TheHurryHintLeavesTheChosenCardLit) {
 }
 
 TEST(RouteSelection, LeavesAfterOkWithoutAnotherClick) {
-    for (const auto& [route, lead] : {std::pair{1, 5800_ms}, std::pair{4, 1300_ms}}) {
-        Playtest play{SceneLabel::p0_5, second_season(4)};
-        play.tap(fmt::format("main.btn042_{}", route));
-        play.tap("main.ok_btn");
-        play.wait(lead + 990_ms);
-        EXPECT_EQ(play.scene(), SceneLabel::p0_5);
-        play.wait(10_ms);
-        EXPECT_EQ(play.scene(), route == 4 ? SceneLabel::p1_17_0 : SceneLabel::p0_7);
+    for (const char* language : kLanguageWords) {
+        for (const int route : {1, 2, 3, 4}) {
+            SCOPED_TRACE(fmt::format("{}: route {}", language, route));
+            Playtest play{SceneLabel::p0_5, second_season(4), {.language = language}};
+            play.tap(fmt::format("main.btn042_{}", route));
+            play.tap("main.ok_btn");
+            play.watch(1000_ms);
+            EXPECT_NE(play.text("main.fukim"), "");
+            if (route != 4) play.watch(4500_ms);
+            play.wait(1290_ms);
+            EXPECT_EQ(play.scene(), SceneLabel::p0_5);
+            play.wait(10_ms);
+            EXPECT_EQ(play.scene(), route == 4 ? SceneLabel::p1_17_0 : SceneLabel::p0_7);
+        }
     }
 }
 

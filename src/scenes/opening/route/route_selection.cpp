@@ -80,7 +80,7 @@ void RouteSelection::script_departures() {
 
     // The choice is made, so the parting words wait for no click. The last stay up until the title card covers them.
     at(70, "next_v2non").aplay(30).run(put_cards_away).pose(man, "pose5", "f2");
-    at(70).remark(man, _("We know our own field. Fetch the hoe!"));
+    at(70).remark(man, _("We know our own field. Fetch the hoe!"), "fukim");
     at(71).aplay(3).pose(man2, "pose4");
     at(74).run(leave_by_route).music("taiki");
 
@@ -230,7 +230,7 @@ void RouteSelection::say_parting_line(int line) {
         {_("Free seed, and a buyer too! What could go wrong?"),
          _("They did not say what they pay… Well, hurry, before it runs out!")},
     }};
-    remark(line == 0 ? man : man2, lines.at(game().route_type - 1).at(line));
+    remark(line == 0 ? man : man2, lines.at(game().route_type - 1).at(line), "fukim");
 }
 
 void RouteSelection::leave(SceneLabel next, int frames) {
