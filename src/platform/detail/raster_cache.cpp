@@ -13,6 +13,9 @@ constexpr double kMostScreensWhole = 1.8;
 constexpr double kLongestSide = 8000;
 /// Turned images up to this many pixels are rasterised twice as fine, or sampling would blur them.
 constexpr double kLargestDoubled = 500 * 500;
+/// A large image that is changing size moves too fast for the eye to miss its full sharpness.
+constexpr double kZooming = 0.6;
+constexpr double kCoarsest = 0.5;
 
 bool same_scale(double a, double b) {
     return std::abs(a - b) < 1e-4 * a;
@@ -53,9 +56,12 @@ Placement RasterCache::place(const Image& image, const Transform& to_screen, con
     Raster* raster = find([&](double has) { return same_scale(has, scale); });
     if (raster == nullptr && resizing) {
         borrowed_ = true;
-        raster = find([&](double has) { return has > scale * 0.75 && has < scale * 2.5; });
+        raster = find([&](double has) { return has > scale * kCoarsest && has < scale * 2.5; });
     }
-    if (raster == nullptr) raster = &rasterise(entry, image, scale, needed);
+    if (raster == nullptr) {
+        const bool is_zooming = resizing && bounds.w * bounds.h * scale * scale > screen_pixels_ / 4;
+        raster = &rasterise(entry, image, is_zooming ? scale * kZooming : scale, needed);
+    }
     raster->last_used = frame_;
 
     Transform placed = to_screen * Transform::scaling(1 / raster->scale, 1 / raster->scale);
@@ -99,8 +105,9 @@ Raster& RasterCache::rasterise(Entry& entry, const Image& image, double scale, c
     // With a clear rim for sampling to fade into.
     Rect area = pixel_box(image.bounds(), scale).grown(1);
     if (area.w * area.h > kMostScreensWhole * screen_pixels_ || std::max(area.w, area.h) > kLongestSide) {
-        const Rect around{needed.x - needed.w / 8, needed.y - needed.h / 8, needed.w * 1.25, needed.h * 1.25};
-        area = area.overlap(pixel_box(around, scale).grown(1));
+        // Once the view has moved on, it is likely to move further.
+        const double margin = entry.rasters.empty() ? 0 : std::max(needed.w, needed.h) / 6;
+        area = area.overlap(pixel_box(needed.grown(margin), scale).grown(1));
     }
     make_room(bytes_of(area));
     bytes_ += bytes_of(area);
