@@ -101,7 +101,8 @@ void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& cl
     auto* source = static_cast<cairo_surface_t*>(placement.raster->store.get());
     const Surface tinted = tint.rgb == 0xFFFFFF ? nullptr : tinted_copy(source, tint);
     const Context cairo = begin(placement.to_screen, clip);
-    cairo_set_source_surface(cairo.get(), tinted ? tinted.get() : source, 0, 0);
+    cairo_set_source_surface(cairo.get(), tinted ? tinted.get() : source, placement.raster->inked.x,
+                             placement.raster->inked.y);
     cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cairo.get(), tint.alpha);
 }

@@ -83,4 +83,35 @@ std::vector<Surface> paint_all(const std::vector<PaintJob>& jobs) {
     return surfaces;
 }
 
+Rect crop_to_ink(Surface& pixels) {
+    const int width = cairo_image_surface_get_width(pixels.get());
+    const int height = cairo_image_surface_get_height(pixels.get());
+    const auto row_of = [](const Surface& surface, std::ptrdiff_t y) {
+        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()) +
+                                                y * cairo_image_surface_get_stride(surface.get()));
+    };
+    Rect ink;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = row_of(pixels, y);
+        int left = 0;
+        int right = width;
+        while (left < right && row[left] == 0) ++left;
+        while (left < right && row[right - 1] == 0) --right;
+        ink = ink.joined({1.0 * left, 1.0 * y, 1.0 * (right - left), 1});
+    }
+    const Rect whole{0, 0, 1.0 * width, 1.0 * height};
+    const Rect kept = (ink.empty() ? Rect{} : ink).grown(1).overlap(whole);
+    if (kept.w * kept.h > 0.9 * whole.w * whole.h) return whole;
+
+    Surface cropped{
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kept.w), static_cast<int>(kept.h))};
+    for (int y = 0; y < kept.h; ++y) {
+        std::copy_n(row_of(pixels, y + static_cast<int>(kept.y)) + static_cast<int>(kept.x), static_cast<int>(kept.w),
+                    row_of(cropped, y));
+    }
+    cairo_surface_mark_dirty(cropped.get());
+    pixels = std::move(cropped);
+    return kept;
+}
+
 }  // namespace tefo

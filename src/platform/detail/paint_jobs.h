@@ -21,4 +21,7 @@ Rect pixel_box(const Rect& rect, double scale);
 /// The pixels of each job. When there is much to do, as on a change of scene, the other cores help.
 std::vector<Surface> paint_all(const std::vector<PaintJob>& jobs);
 
+/// Cuts away the clear margins but for a rim of one pixel, and gives the part that is left.
+Rect crop_to_ink(Surface& pixels);
+
 }  // namespace tefo

@@ -11,8 +11,8 @@ constexpr double kScreensKept = 3;
 /// An image larger than this many screens, or longer than a modest GPU takes, is rasterised only around the view.
 constexpr double kMostScreensWhole = 1.8;
 constexpr double kLongestSide = 8000;
-/// Turned images up to this many pixels are rasterised twice as fine, or sampling would blur them.
-constexpr double kLargestDoubled = 500 * 500;
+/// Turned images up to this many pixels are rasterised half as fine again, or sampling would blur them.
+constexpr double kLargestRefined = 500 * 500;
 /// A large image that is changing size moves too fast for the eye to miss its full sharpness.
 constexpr double kZooming = 0.6;
 constexpr double kCoarsest = 0.5;
@@ -39,7 +39,7 @@ Placement RasterCache::place(const Image& image, const Transform& to_screen, con
     double scale = to_screen.magnification();
     if (bounds.empty() || to_screen(bounds).overlap(view).empty() || scale < 1e-3) return {};
     const bool turned = to_screen.b != 0 || to_screen.c != 0;
-    if (turned && bounds.w * bounds.h * scale * scale < kLargestDoubled) scale *= 2;
+    if (turned && bounds.w * bounds.h * scale * scale < kLargestRefined) scale *= 1.5;
     const Rect needed = to_screen.inverse()(view).overlap(bounds);
     if (needed.empty()) return {};
 
@@ -72,14 +72,21 @@ Placement RasterCache::place(const Image& image, const Transform& to_screen, con
 }
 
 void RasterCache::paint_new_rasters() {
+    double bytes_to_come = 0;
+    for (const PaintJob& job : jobs_) bytes_to_come += bytes_of(job.area);
+    make_room(bytes_to_come);
     std::vector<Surface> painted = paint_all(jobs_);
-    for (std::size_t i = 0; i < painted.size(); ++i) unpainted_[i]->store = keep_(std::move(painted[i]));
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        Raster& raster = *unpainted_[i];
+        raster.inked = crop_to_ink(painted[i]);
+        raster.store = keep_(std::move(painted[i]));
+        bytes_ += bytes_of(raster.inked);
+    }
     jobs_.clear();
     unpainted_.clear();
 }
 
 bool RasterCache::end_frame() {
-    make_room(0);
     std::erase_if(entries_, [](const auto& entry) { return entry.second.rasters.empty(); });
     return borrowed_;
 }
@@ -109,25 +116,22 @@ Raster& RasterCache::rasterise(Entry& entry, const Image& image, double scale, c
         const double margin = entry.rasters.empty() ? 0 : std::max(needed.w, needed.h) / 6;
         area = area.overlap(pixel_box(needed.grown(margin), scale).grown(1));
     }
-    make_room(bytes_of(area));
-    bytes_ += bytes_of(area);
     Raster& raster = entry.rasters.emplace_back(Raster{scale, area, nullptr, frame_});
     jobs_.push_back({&image, scale, area});
     unpainted_.push_back(&raster);
     return raster;
 }
 
-void RasterCache::make_room(double bytes) {
-    while (bytes_ + bytes > kScreensKept * kBytesPerPixel * screen_pixels_) {
-        // What the last frame used is likely still to come in this one.
-        std::uint64_t oldest = frame_ - 1;
+void RasterCache::make_room(double bytes_to_come) {
+    while (bytes_to_come > 0 && bytes_ + bytes_to_come > kScreensKept * kBytesPerPixel * screen_pixels_) {
+        std::uint64_t oldest = frame_;
         for (const auto& [key, entry] : entries_) {
             for (const Raster& raster : entry.rasters) oldest = std::min(oldest, raster.last_used);
         }
-        if (oldest == frame_ - 1) return;
+        if (oldest == frame_) return;
         for (auto& [key, entry] : entries_) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {
-                if (raster.last_used == oldest) bytes_ -= bytes_of(raster.area);
+                if (raster.last_used == oldest) bytes_ -= bytes_of(raster.inked);
                 return raster.last_used == oldest;
             });
         }

@@ -20,6 +20,8 @@ struct Raster {
     /// Whatever the canvas made of the pixels: a texture, or the pixels themselves.
     std::shared_ptr<void> store;
     std::uint64_t last_used = 0;
+    /// The part of `area` that is not clear, from its corner. Only this is stored.
+    Rect inked = {};
 };
 
 /// A raster and the map from its pixels to the screen's.
@@ -56,7 +58,7 @@ private:
 
     bool is_resizing(Entry& entry, double scale) const;
     Raster& rasterise(Entry& entry, const Image& image, double scale, const Rect& needed);
-    void make_room(double bytes);
+    void make_room(double bytes_to_come);
 
     Keep keep_;
     std::unordered_map<std::size_t, Entry> entries_;

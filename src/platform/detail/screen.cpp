@@ -43,7 +43,7 @@ private:
 
     void copy(const Placement& placement, Color tint, const Rect& clip) override {
         if (auto* texture = static_cast<SDL_Texture*>(placement.raster->store.get())) {
-            quad(texture, Rect::of(placement.raster->area.size()), placement.to_screen, tint, clip);
+            quad(texture, placement.raster->inked, placement.to_screen, tint, clip);
         }
     }
 
