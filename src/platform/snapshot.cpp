@@ -1,6 +1,7 @@
 #include "platform/snapshot.h"
 
 #include "platform/detail/canvas.h"
+#include "platform/detail/heap.h"
 
 namespace tefo {
 namespace {
@@ -14,6 +15,7 @@ class DryCanvas final : public Canvas {
 }  // namespace
 
 std::function<void(const DrawList&)> make_dry_run() {
+    return_large_blocks_at_once();
     return [canvas = std::make_shared<DryCanvas>()](const DrawList& list) { canvas->draw(list, kStage.size(), false); };
 }
 

@@ -1,11 +1,12 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/detail/canvas.h"
+#include "platform/detail/heap.h"
 #include "platform/detail/screen.h"
 
 namespace tefo {
@@ -14,18 +15,12 @@ namespace {
 using Kind = InputEvent::Kind;
 using Cursor = Owned<SDL_Cursor, SDL_FreeCursor>;
 
-/// Pictures come and go in large blocks. Left alone, the C library would keep a hundred megabytes of them for reuse.
-void return_large_blocks_to_the_system() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_ARENA_MAX, 2);
-#endif
-}
+constexpr int kFramesBetweenTidying = 100;
 
 /// Keeps SDL's video alive for as long as the window is.
 struct Video {
     Video() {
-        return_large_blocks_to_the_system();
+        return_large_blocks_at_once();
         // A finger arrives as itself and never again as a mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -50,8 +45,7 @@ SDL_Window* open_window(bool full_screen) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Rect area{0, 0, 1280, 720};
     if (full_screen) SDL_GetDisplayBounds(0, &area);
-    const Uint32 flags =
-        SDL_WINDOW_ALLOW_HIGHDPI | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (full_screen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
     const auto create = [&](Uint32 more) {
         return SDL_CreateWindow("Tefo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags | more);
     };
@@ -79,7 +73,7 @@ void set_icon(SDL_Window* window, const ImagePtr& icon) {
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(bool full_screen) : window{open_window(full_screen)} {}
+    explicit Parts(bool full_screen) : window{open_window(full_screen)}, to_fill_screen{full_screen} {}
 
     /// In the units of pointer events, which on a dense screen are larger than pixels.
     Size window_size() const {
@@ -160,10 +154,13 @@ struct Window::Parts {
 
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
+    /// It opens at the screen's size, and is made full screen after its first picture: SDL waits long for that.
+    bool to_fill_screen;
     std::unique_ptr<Screen> screen = Screen::open(window.get());
     Cursor hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
     Uint64 opened_at = SDL_GetTicks64();
     DrawList shown;
+    std::uint64_t frames_shown = 0;
     bool wants_redraw = true;
     std::optional<Rect> text_field;
     std::optional<SDL_FingerID> finger;
@@ -181,6 +178,9 @@ void Window::show(const DrawList& frame) {
     if (!parts_->wants_redraw && frame == parts_->shown) return;
     parts_->wants_redraw = parts_->screen->present(frame);
     parts_->shown = frame;
+    if (++parts_->frames_shown % kFramesBetweenTidying == 0) return_free_memory();
+    if (std::exchange(parts_->to_fill_screen, false))
+        SDL_SetWindowFullscreen(parts_->window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool Window::wants_redraw() const {

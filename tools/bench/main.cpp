@@ -118,7 +118,7 @@ void every_frame_of_a_game(benchmark::State& state) {
 }
 BENCHMARK(every_frame_of_a_game)->Unit(benchmark::kSecond)->Iterations(1);
 
-/// Needs a display. Shows two whole games in the real window, a frame for every look and every two seconds.
+/// Needs a display. Shows three whole games in the real window, a frame for every look and every two seconds.
 void memory_in_the_window(benchmark::State& state) {
     for ([[maybe_unused]] const auto run : state) {
         Newcomer newcomer;
@@ -135,7 +135,7 @@ void memory_in_the_window(benchmark::State& state) {
         player.on_frame = [&] {
             if (++frames % 120 == 0) player.on_look();
         };
-        for (int game = 1; game <= 2; ++game) {
+        for (int game = 1; game <= 3; ++game) {
             play_game(player, {.name = fmt::format("Ada {}", game)});
             player.tap("end_btn");
             state.counters[fmt::format("peak_MB_{}", game)] = std::exchange(peak, 0);

@@ -11,7 +11,7 @@ namespace {
 constexpr double kPixelsPerBand = 300'000;
 /// Below this, starting a thread and parsing the drawings again for it takes longer than it saves.
 constexpr double kPixelsPerThread = 60'000;
-constexpr int kMostThreads = 6;
+constexpr int kMostThreads = 8;
 
 /// Some rows of a job.
 struct Band {

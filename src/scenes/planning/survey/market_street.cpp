@@ -63,10 +63,11 @@ public:
         on_tap(houkou_L, [this] { scroll_to(position_ - 1); });
         on_tap(houkou_R, [this] { scroll_to(position_ + 1); });
 
-        at(1).aplay(10).hide(houkou_L).hide(houkou_R);
+        at(1).aplay(10).hide(houkou_L).hide(houkou_R).hide(turns).hide(ex);
+        at(2).show(ex);
         at(3).offer(ok_btn, "p1", "in").sound("p40");
         at(5).astop();
-        at(7, "in").aplay(2).send(help_btn, "on").hide(ex).send(ok_btn, "off");
+        at(7, "in").aplay(2).show(turns).send(help_btn, "on").hide(ex).send(ok_btn, "off");
         at(11).music("p13");
         at(13, "sell").aplay(10).show(houkou_R).run([this] { next_turn(); }).sound("p43");
         at(19).astop();
