@@ -15,7 +15,7 @@ namespace {
 using Kind = InputEvent::Kind;
 using Cursor = Owned<SDL_Cursor, SDL_FreeCursor>;
 
-constexpr int kFramesBetweenTidying = 100;
+constexpr int kFramesBetweenTidying = 20;
 
 /// Keeps SDL's video alive for as long as the window is.
 struct Video {

@@ -21,6 +21,8 @@ void place_cast(Node& credits) {
         Figure& figure = credits.place<Figure>("", {210.0 + 150 * i, 1050}, kCast.at(i),
                                                i <= 5 ? Facing::right : Facing::left, 0.48);
         figure.face("f7");
+        figure.alpha = 0;
+        figure.tween({.alpha = 1}, 300_ms, {.delay = 100_ms * (i + 1)});
         credits.after(250_ms * (i + 1), [&figure, i] { figure.pose(i % 2 == 0 ? "pose9" : "hand-raised"); });
     }
 }

@@ -88,8 +88,12 @@ private:
     void script_introduction() {
         at(1, "in").aplay(10).hide(ex_panel);
         at(4).aplay(30).run([this] {
-            show_all(Side::face);
-            for (PartnerCard* card : cards) card->flip();
+            for (int number = 1; number <= kPartnerCount; ++number) {
+                after(50_ms * number, [this, number] {
+                    card(number).show(Side::face);
+                    card(number).flip();
+                });
+            }
             card8.flip();
         });
         at(5).aplay(3).music("p8").jump_if([this] { return coin_mode; }, "intro_end");

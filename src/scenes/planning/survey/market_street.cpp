@@ -94,6 +94,9 @@ private:
             Stall& stall = shops.place<Stall>("", foot, vegeNo, data().crop(vegeNo).price);
             on_tap(stall.button, [this, vegeNo, column] { click_shop(vegeNo, column + 1); });
             stalls_[vegeNo] = &stall;
+            // One after the other, so that no frame has to draw the whole street for the first time.
+            stall.alpha = 0;
+            stall.tween({.alpha = 1}, 150_ms, {.delay = 30_ms * position});
         }
         shops.place<Dog>("dog", {2950, 1010});
     }
