@@ -12,6 +12,7 @@
 #include "platform/snapshot.h"
 #include "platform/window.h"
 #include "playtest/roads.h"
+#include "ui/scene.h"
 
 namespace tefo {
 namespace {
@@ -45,10 +46,15 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-double resident_megabytes() {
-    double pages = 0;
-    std::ifstream{"/proc/self/statm"} >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024 / 1000;
+/// The most that has been resident since the last call, in MiB, by the kernel's high-water mark.
+double take_peak_memory() {
+    std::ifstream status{"/proc/self/status"};
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    double kibibytes = 0;
+    status >> kibibytes;
+    std::ofstream{"/proc/self/clear_refs"} << 5;
+    return kibibytes / 1024;
 }
 
 void frame_of_300_moving_pictures(benchmark::State& state) {
@@ -118,6 +124,36 @@ void every_frame_of_a_game(benchmark::State& state) {
 }
 BENCHMARK(every_frame_of_a_game)->Unit(benchmark::kSecond)->Iterations(1);
 
+/// The slowest frame in which someone who is on the stage takes a pose, or speaks a line, for the first time.
+void first_pose_and_bubble(benchmark::State& state) {
+    for ([[maybe_unused]] const auto run : state) {
+        Newcomer newcomer;
+        Player& player = newcomer.player;
+        Scene& scene = player.off().main.place<Scene>("talk", {}, "farmyard");
+        Figure& figure = scene.place<Figure>("man", {600, 1000}, "aunt");
+        const auto rasterise = make_dry_run();
+        Frame frame;
+        Stopwatch watch;
+        double slowest = 0;
+        player.clip().visible = false;
+        player.on_frame = [&] {
+            player.stage().paint(frame);
+            rasterise(frame.items);
+            slowest = std::max(slowest, watch.lap());
+        };
+        player.wait(1000_ms);
+        slowest = 0;
+        for (int number = 0; number <= 9; ++number) {
+            figure.pose(fmt::format("pose{}", number));
+            figure.face(fmt::format("f{}", 2 + number % 7 * 2));
+            scene.remark(figure, fmt::format("Before we plant, let us ask {} traders what the market wants.", number));
+            player.wait(1000_ms);
+        }
+        state.counters["slowest_ms"] = slowest;
+    }
+}
+BENCHMARK(first_pose_and_bubble)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// Needs a display. Shows three whole games in the real window, a frame for every look and every two seconds.
 void memory_in_the_window(benchmark::State& state) {
     for ([[maybe_unused]] const auto run : state) {
@@ -125,12 +161,10 @@ void memory_in_the_window(benchmark::State& state) {
         Player& player = newcomer.player;
         Window window{true};
         Frame frame;
-        double peak = 0;
         int frames = 0;
         player.on_look = [&] {
             player.stage().paint(frame);
             window.show(frame.items);
-            peak = std::max(peak, resident_megabytes());
         };
         player.on_frame = [&] {
             if (++frames % 120 == 0) player.on_look();
@@ -138,7 +172,7 @@ void memory_in_the_window(benchmark::State& state) {
         for (int game = 1; game <= 3; ++game) {
             play_game(player, {.name = fmt::format("Ada {}", game)});
             player.tap("end_btn");
-            state.counters[fmt::format("peak_MB_{}", game)] = std::exchange(peak, 0);
+            state.counters[fmt::format("peak_MiB_{}", game)] = take_peak_memory();
         }
     }
 }

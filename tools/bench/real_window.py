@@ -27,9 +27,9 @@ def measure(program):
         launch = time.monotonic() - began
         time.sleep(4)
         status = pathlib.Path(f"/proc/{desktop.game.pid}/status").read_text()
-        return launch, int(status.split("VmRSS:")[1].split()[0]) / 1000
+        return launch, int(status.split("VmRSS:")[1].split()[0]) / 1024
 
 
 launches, memories = zip(*(measure(pathlib.Path(sys.argv[1]).resolve()) for _ in range(RUNS)))
 print(f"launch to the title's picture: {statistics.median(launches):.2f} s (median of {RUNS})")
-print(f"resident on the title: {statistics.median(memories):.0f} MB")
+print(f"resident on the title: {statistics.median(memories):.0f} MiB")

@@ -13,12 +13,10 @@ void play_until_scene(Playtest& play, const Plan& plan, SceneLabel label) {
     while (play.scene() < label) play_opening(play, plan);
 }
 
-class FirstStart : public testing::TestWithParam<std::tuple<int, int>> {};
+class FirstStart : public testing::TestWithParam<std::tuple<int, int, int>> {};
 
-// The routes are shifted against the types, so that the sixteen games hold every pair of language, type and route.
 TEST_P(FirstStart, ReachesTheSeasonByTapsAlone) {
-    const auto [language, type] = GetParam();
-    const int route = (language + type) % 4 + 1;
+    const auto [language, type, route] = GetParam();
     Playtest play{{.language = ""}};
     play_until_scene(play, {.language = kLanguageWords.at(language), .farmers_type = type, .routes = {route, 1}},
                      SceneLabel::p1_8_0m);
@@ -29,7 +27,8 @@ TEST_P(FirstStart, ReachesTheSeasonByTapsAlone) {
     EXPECT_GT(play.game().money, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Opening, FirstStart, testing::Combine(testing::Range(0, 4), testing::Range(1, 5)));
+INSTANTIATE_TEST_SUITE_P(Opening, FirstStart,
+                         testing::Combine(testing::Range(0, 4), testing::Range(1, 5), testing::Range(1, 5)));
 
 TEST(TypeSelection, TheLastCardPressedWins) {
     Playtest play;
