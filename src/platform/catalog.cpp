@@ -1,6 +1,9 @@
 #include "platform/catalog.h"
 
+#include <fmt/core.h>
+
 #include <boost/locale/gnu_gettext.hpp>
+#include <cmath>
 #include <memory>
 
 #include "platform/log.h"
@@ -20,6 +23,17 @@ struct Catalog {
 Catalog& current() {
     static Catalog catalog;
     return catalog;
+}
+
+/// How a language sets a number's decimals and thousands apart.
+struct Marks {
+    std::string_view decimal, thousands;
+};
+
+Marks marks_of(std::string_view locale) {
+    if (locale == "fr") return {",", "\u00A0"};
+    if (locale == "es") return {",", "."};
+    return {".", ""};
 }
 
 }  // namespace
@@ -43,6 +57,52 @@ void use_catalog(const std::string& folder, std::string_view locale) {
 
 int catalog_edition() {
     return current().edition;
+}
+
+std::string_view catalog_locale() {
+    return current().locale;
+}
+
+std::string number_for(std::string_view locale, double value) {
+    const Marks marks = marks_of(locale);
+    if (!std::isfinite(value)) return "0";
+    // The shortest form that reads back, but never with an exponent, nor as "-0".
+    std::string digits = value == 0 ? "0" : fmt::format("{}", value);
+    if (digits.find('e') != std::string::npos) digits = fmt::format("{:.2f}", value);
+    const bool negative = digits.starts_with('-');
+    if (negative) digits.erase(0, 1);
+    const std::size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    constexpr std::size_t kLeastGrouped = 5;
+    if (!marks.thousands.empty() && whole.size() >= kLeastGrouped) {
+        for (std::size_t at = whole.size() - 3; at > 0; at = at > 3 ? at - 3 : 0) {
+            whole.insert(at, marks.thousands);
+        }
+    }
+    std::string text = negative ? "-" + whole : whole;
+    if (!fraction.empty()) text.append(marks.decimal).append(fraction);
+    return text;
+}
+
+std::string plain_number(std::string_view locale, std::string_view shown) {
+    const Marks marks = marks_of(locale);
+    std::string plain;
+    for (std::size_t at = 0; at < shown.size();) {
+        if (!marks.thousands.empty() && shown.substr(at).starts_with(marks.thousands)) {
+            at += marks.thousands.size();
+        } else if (shown.substr(at).starts_with(marks.decimal)) {
+            plain += '.';
+            at += marks.decimal.size();
+        } else {
+            plain += shown[at++];
+        }
+    }
+    return plain;
+}
+
+std::string shown_number(double value) {
+    return number_for(catalog_locale(), value);
 }
 
 Words Words::from_catalog(const char* context, const char* english) {

@@ -11,6 +11,21 @@ void use_catalog(const std::string& folder, std::string_view locale);
 /// Changes whenever the language does.
 int catalog_edition();
 
+/// The locale of the catalog in use: "en", "fr", "ja" or "es".
+std::string_view catalog_locale();
+
+/// `value` as a reader of `locale` expects it, in its shortest form: "1.5" and "23450" in English and Japanese, "1,5"
+/// and "23 450" (with a no-break space) in French, "1,5" and "23.450" in Spanish. Four digits stand together in every
+/// language, and a minus sign leads.
+std::string number_for(std::string_view locale, double value);
+
+/// The same in the current language.
+std::string shown_number(double value);
+
+/// What `number_for(locale, …)` wrote, with a point for decimals and nothing between thousands: "23.450" in Spanish
+/// gives "23450", and "1,5" gives "1.5".
+std::string plain_number(std::string_view locale, std::string_view shown);
+
 /// Something to show: a line of the catalog, which follows the language, or text that stands as it is.
 class Words {
 public:

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <type_traits>
+
 #include "platform/catalog.h"
 #include "platform/text_block.h"
 #include "stage/node.h"
@@ -34,10 +36,20 @@ private:
     mutable int edition_ = 0;
 };
 
-/// Translates a line and puts the values in place of its `{}` (or `{0}`, `{1}`).
+/// A number as the current language writes it (see `shown_number`); anything else as it is.
+template <class Value>
+decltype(auto) shown(const Value& value) {
+    if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool> && !std::is_same_v<Value, char>) {
+        return shown_number(static_cast<double>(value));
+    } else {
+        return (value);
+    }
+}
+
+/// Translates a line and puts the values in place of its `{}` (or `{0}`, `{1}`), numbers as the language writes them.
 template <class... Values>
 std::string filled(const Words& pattern, const Values&... values) {
-    return fmt::format(fmt::runtime(pattern.str()), values...);
+    return fmt::format(fmt::runtime(pattern.str()), shown(values)...);
 }
 
 }  // namespace tefo

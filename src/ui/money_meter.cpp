@@ -80,7 +80,7 @@ MoneyMeter::MoneyMeter(const Place& place)
 }
 
 void MoneyMeter::write_amount(int amount) {
-    kaz_.write(std::to_string(amount));
+    kaz_.write(shown_number(amount));
     kaz_.recolor(amount < 0 ? palette::kDeepTomato : palette::kInk);
 }
 

@@ -53,7 +53,7 @@ void RankingBoard::put_row(int number, const RankingEntry& entry) {
     row.place<Portrait>("Pkao", {122, 12}, cast::farmer_of(entry.farmers_type), 100);
     row.place<Text>("Pname", {238, 6}, Size{316, 112}, entry.farmers_name,
                     TextStyle{.align = Align::left, .min_size = 16});
-    row.place<Text>("count_p1", {560, 6}, Size{184, 112}, std::to_string(entry.score),
+    row.place<Text>("count_p1", {560, 6}, Size{184, 112}, shown_number(entry.score),
                     TextStyle{.size = 50, .color = palette::kDeepLeaf, .align = Align::right, .weight = Weight::heavy});
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "platform/catalog.h"
 
 namespace tefo {
 namespace {
@@ -64,13 +65,13 @@ std::string buyer_line(const GameState& game, const GameData& data, const Deal& 
     const LineCode code = choose_line(game, data, deal, slot);
     std::string line = data.sales_line(code.data, code.type, code.group);
     if (const auto mark = line.find('@'); slot == LineSlot::company_pays && mark != std::string::npos) {
-        line.replace(mark, 1, std::to_string(whole(game.crop_vegetable[0] * game.price_vegetable[0])));
+        line.replace(mark, 1, shown_number(whole(game.crop_vegetable[0] * game.price_vegetable[0])));
     }
     return line;
 }
 
 std::string unit_price_text(double price) {
-    return number_text(std::round(price * 100) / 100);
+    return shown_number(std::round(price * 100) / 100);
 }
 
 }  // namespace tefo

@@ -45,7 +45,7 @@ LineCode choose_line(const GameState& game, const GameData& data, const Deal& de
 /// The words of the line chosen, with the takings in place of the "@" of the company's payment.
 std::string buyer_line(const GameState& game, const GameData& data, const Deal& deal, LineSlot slot);
 
-/// Rounded to hundredths, without trailing zeros: "0.6", "1.37", "2".
+/// Rounded to hundredths, without trailing zeros, as the language writes it: "0.6", "1.37", "2"; "0,6" in French.
 std::string unit_price_text(double price);
 
 }  // namespace tefo

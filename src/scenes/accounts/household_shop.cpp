@@ -80,7 +80,7 @@ HouseholdShop::Item HouseholdShop::place_item(std::size_t shelf, Ware ware) {
     face.place<Picture>("", {0, -50}, "accounts/wares#p" + std::to_string(static_cast<int>(ware)), 0.92);
     face.place<Text>("nm", {kFace.x + 12, 46}, Size{kCard.w - 24, 50}, name_of(ware), TextStyle{.size = 36});
     face.place<Picture>("", {-48, 122}, "ui/kit#coin", 0.46);
-    face.place<Text>("price", {-16, 90}, Size{130, 64}, std::to_string(kShelfPrices.at(shelf)),
+    face.place<Text>("price", {-16, 90}, Size{130, 64}, shown_number(kShelfPrices.at(shelf)),
                      TextStyle{.size = 50, .align = Align::left, .weight = Weight::heavy});
     return {&card, &panel};
 }
@@ -123,7 +123,7 @@ void HouseholdShop::use_panel_click(std::size_t shelf) {
 }
 
 void HouseholdShop::show_money() {
-    what_money_.write(std::to_string(game().money));
+    what_money_.write(shown_number(game().money));
     what_money_.recolor(game().shuukai == 2 && game().money < kSeedReserve ? palette::kDeepTomato : palette::kInk);
     for (std::size_t shelf = 0; shelf < kShelfCount; ++shelf) {
         const Item& item = items_.at(shelf);

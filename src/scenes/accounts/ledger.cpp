@@ -45,7 +45,7 @@ void StepTitle::write_share(std::size_t v, int vegeNo, double amount) {
     const double left = kWordsLeft + kShareWidth * static_cast<double>(v);
     content_.place<Picture>("", {left - 2, kFiguresTop + 3}, crop_art(vegeNo), 0.18);
     content_.place<Text>(look_of(step_).caption + std::to_string(v + 1), {left + 54, kFiguresTop},
-                         Size{kShareWidth - 64, 62}, number_text(amount), kFigure);
+                         Size{kShareWidth - 64, 62}, shown_number(amount), kFigure);
 }
 
 void StepTitle::write_total(int amount) {
@@ -53,7 +53,7 @@ void StepTitle::write_total(int amount) {
     TextStyle style = kFigure;
     if (amount < 0) style.color = palette::kDeepTomato;
     content_.place<Picture>("", {kWordsLeft + 23, kFiguresTop + 30}, "ui/kit#coin", 0.42);
-    content_.place<Text>("total", {kWordsLeft + 54, kFiguresTop}, Size{260, 62}, std::to_string(amount), style);
+    content_.place<Text>("total", {kWordsLeft + 54, kFiguresTop}, Size{260, 62}, shown_number(amount), style);
 }
 
 void place_harvests(Node& screen, const Accounts& accounts) {
@@ -65,7 +65,7 @@ void place_harvests(Node& screen, const Accounts& accounts) {
         place_card(screen, corner, kHalf);
         screen.place<Picture>("vegi_L" + number, corner + Point{6, 6}, crop_art(crop.vegeNo), 0.26);
         screen.place<Text>("crop" + number, corner + Point{82, 10}, Size{kHalf.w - 88, 70},
-                           std::to_string(whole(crop.crop)) + " kg", TextStyle{.size = 42});
+                           shown_number(whole(crop.crop)) + " kg", TextStyle{.size = 42});
     }
 }
 

@@ -15,7 +15,7 @@ void CropTag::show(int vegeNo, int harvest, int quality) {
     place<Box>("", {-260, 0}, Size{520, 156}, BoxStyle{palette::kDeepSoil, 24, palette::kPaper, 6});
     place<Text>("vegi_name", {-240, 8}, Size{480, 70}, crop_name(vegeNo), kPainted);
 
-    place<Text>("syukaku_1_num", {-246, 74}, Size{150, 74}, std::to_string(harvest),
+    place<Text>("syukaku_1_num", {-246, 74}, Size{150, 74}, shown_number(harvest),
                 TextStyle{.size = 56, .color = palette::kCream, .align = Align::right, .weight = Weight::heavy});
     place<Text>("", {-92, 82}, Size{66, 64}, "kg", TextStyle{.size = 42, .color = palette::kCream});
     Node& medal1 = place("medal1", {14, 110});

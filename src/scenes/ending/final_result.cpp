@@ -112,7 +112,7 @@ private:
     }
 
     void put_point() {
-        board.kaz.write(std::to_string(game().money));
+        board.kaz.write(shown_number(game().money));
         board.count_p1.write(score.money_points);
         board.count_p2.write(score.motivation_points);
         board.count_p3.write(score.total());

@@ -33,7 +33,7 @@ void OfferPanel::show(const Offer& offer, Form form) {
     board_.place<Text>("total_hj", kBoard.corner() + Point{20, 0}, Size{kBoard.w - 40, kHeading},
                        unit ? _("For 1 kg") : _("For all of it"), TextStyle{.size = 48, .color = palette::kCream});
     board_.place<Text>(unit ? "p_price" : "p_t_price", {kBoard.x + 14, kBoard.y + kHeading}, Size{252, 150},
-                       unit ? unit_price_text(offer.price) : std::to_string(offer.t_price),
+                       unit ? unit_price_text(offer.price) : shown_number(offer.t_price),
                        TextStyle{.size = 98, .color = color, .align = Align::right, .weight = Weight::heavy});
     board_.place<Text>("", {kBoard.x + 276, kBoard.y + kHeading + 56}, Size{136, 70}, _("tefo"),
                        TextStyle{.size = 42, .align = Align::left});

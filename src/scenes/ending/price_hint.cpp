@@ -34,10 +34,11 @@ void PriceHint::write(int harvest, double unit_price) {
                 TextStyle{.size = 54, .weight = Weight::heavy});
 
     Node& count = place("", {90, kSumTop});
-    place_term(count, 270, palette::kDeepSoil, "syukaku_1_num", std::to_string(harvest), _("kg harvested"));
+    place_term(count, 270, palette::kDeepSoil, "syukaku_1_num", shown_number(harvest), _("kg harvested"));
     Node& price = place("", {450, kSumTop});
     price.place<Text>("", {-90, 0}, Size{90, kSumHeight}, "×", TextStyle{.size = 72, .weight = Weight::heavy});
-    place_term(price, 450, palette::kDeepLake, "syukaku_2_num", unit_price_text(unit_price) + " tefo =", _("For 1 kg"));
+    place_term(price, 450, palette::kDeepLake, "syukaku_2_num",
+               filled(_("{} tefo"), unit_price_text(unit_price)) + " =", _("For 1 kg"));
     Node& total = place("", {930, kSumTop});
     place_term(total, 290, palette::kPlum, "", "?", _("For all of it"));
     Text& moral = place<Text>("", {60, 260}, Size{kSheet.w - 120, 66}, _("Compare your answer with the other offer."),

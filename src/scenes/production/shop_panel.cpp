@@ -69,7 +69,7 @@ void ShopPanel::withdraw(const Words& reason) {
 void ShopPanel::show(const Words& name, const std::string& art, double price) {
     crop_name_.write(name);
     crop_box.show(art);
-    price_num_.write(number_text(price));
+    price_num_.write(shown_number(price));
 }
 
 }  // namespace tefo

@@ -71,6 +71,27 @@ TEST(Sales, OnlyTheConfirmedPickCountsAndEachWorseOneCostsAPoint) {
               arrival.root_check1[kSalesScene] - judge_takings(play.game(), play.off().core.data).penalty);
 }
 
+TEST(Sales, OffersAndTheHintWriteNumbersAsTheLanguageDoes) {
+    struct Case {
+        const char *language, *mark, *foreign_mark, *currency, *harvest;
+    };
+    for (const Case& c : {Case{"en", ".", ",", " tefo =", "12345"}, Case{"fr", ",", ".", " tefo =", "12\u00A0345"},
+                          Case{"jp", ".", ",", "テフォ =", "12345"}, Case{"sp", ",", ".", " tefo =", "12.345"}}) {
+        SaveValues values = harvest();
+        values["crop_vegetable"] = "12345,200";
+        Playtest play{SceneLabel::p1_19_1, values, {.language = c.language}};
+        play.await("main.man1_btn");
+        play.watch(5500_ms);
+        const std::string unit_price = play.text("main.ans_panel1.p_price") + play.text("main.ans_panel2.p_price");
+        const std::string total = play.text("main.ans_panel1.p_t_price") + play.text("main.ans_panel2.p_t_price");
+        EXPECT_THAT(unit_price, HasSubstr(c.mark)) << c.language;
+        EXPECT_THAT(unit_price, testing::Not(HasSubstr(c.foreign_mark))) << c.language;
+        EXPECT_EQ(play.text("main.next_ex.syukaku_2_num"), unit_price + c.currency) << c.language;
+        EXPECT_EQ(play.text("main.next_ex.syukaku_1_num"), c.harvest) << c.language;
+        EXPECT_GE(total.size(), 5U) << c.language << ": a total of five figures, which fits its panel";
+    }
+}
+
 TEST(Sales, TheSeedCompanyNamesItsSumAndMakesNoOffer) {
     Playtest play{SceneLabel::p1_19_1, harvest("3")};
     std::string said;

@@ -92,14 +92,16 @@ TEST(Title, EveryPanelFitsInEveryLanguage) {
         };
         play.wait(4000_ms);
         EXPECT_THAT(visit("main.futo.tomei_coin_btn", "main.futo.tomei_tojirul_btn2"), HasSubstr("100"));
-        EXPECT_THAT(visit("main.futo.ranking_btn", "main.futo.tomei_tojirul_btn3"), Not(HasSubstr("32790")));
+        EXPECT_THAT(visit("main.futo.ranking_btn", "main.futo.tomei_tojirul_btn3"),
+                    Not(HasSubstr(shown_number(32790))));
         play.tap("main.help_btn");
         for (const int page : {0, 1, 2}) play.tap(fmt::format("main.help_board.help_next{}_btn", page));
         play.tap("main.help_board.close_btn");
 
         give_file(play, "storage/tefo/tefo_ranking.txt", records(10));
         read_letter(play);
-        EXPECT_THAT(visit("main.futo.ranking_btn", "main.futo.tomei_tojirul_btn3"), HasSubstr("3\n<b>&\n26370"));
+        EXPECT_THAT(visit("main.futo.ranking_btn", "main.futo.tomei_tojirul_btn3"),
+                    HasSubstr("3\n<b>&\n" + shown_number(26370)));
     }
 }
 

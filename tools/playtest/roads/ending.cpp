@@ -1,14 +1,19 @@
 #include "core/numbers.h"
+#include "platform/catalog.h"
 #include "playtest/roads.h"
 
 namespace tefo {
 namespace {
 
+/// A number on the screen, as its language writes it.
+double read_number(const Player& player, const std::string& path) {
+    return to_number(plain_number(catalog_locale(), player.text(path)));
+}
+
 /// What a buyer's board comes to for the whole harvest.
 double worth(const Player& player, const std::string& panel) {
-    const std::string total = player.text(panel + ".p_t_price");
-    if (!total.empty()) return to_number(total);
-    return whole(to_number(player.text(panel + ".p_price")) * to_number(player.text("main.syukaku_1_num")));
+    if (!player.text(panel + ".p_t_price").empty()) return read_number(player, panel + ".p_t_price");
+    return whole(read_number(player, panel + ".p_price") * read_number(player, "main.syukaku_1_num"));
 }
 
 void sell_crops(Player& player) {

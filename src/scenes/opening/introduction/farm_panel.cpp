@@ -26,8 +26,7 @@ FarmPanel::FarmPanel(const Place& place) : Widget{place}, sheet_{this->place<Pan
         corner = corner + Point{178, 28};
     }
 
-    add_tile(_("Money"), "save_nm", std::to_string(game().money))
-        .place<Picture>("", {175, 214}, "opening/farm#savings");
+    add_tile(_("Money"), "save_nm", shown_number(game().money)).place<Picture>("", {175, 214}, "opening/farm#savings");
     tiles_.back()->place<Picture>("", {kTile.w / 2 - 76, 271}, "ui/kit#coin", 0.48);
 
     at(1, "taiki").run([this] { light(-1); });

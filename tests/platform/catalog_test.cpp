@@ -1,0 +1,56 @@
+#include "platform/catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/text_block.h"
+
+namespace tefo {
+namespace {
+
+TEST(ShownNumbers, EachLanguageWritesItsOwnMarks) {
+    struct Case {
+        double value;
+        const char *en, *fr, *ja, *es;
+    };
+    const Case cases[] = {
+        {0, "0", "0", "0", "0"},
+        {-0.0, "0", "0", "0", "0"},
+        {3, "3", "3", "3", "3"},
+        {0.6, "0.6", "0,6", "0.6", "0,6"},
+        {1.37, "1.37", "1,37", "1.37", "1,37"},
+        {-12.5, "-12.5", "-12,5", "-12.5", "-12,5"},
+        {999, "999", "999", "999", "999"},
+        {1234, "1234", "1234", "1234", "1234"},
+        {9999.5, "9999.5", "9999,5", "9999.5", "9999,5"},
+        {23450, "23450", "23\u00A0450", "23450", "23.450"},
+        {-23450, "-23450", "-23\u00A0450", "-23450", "-23.450"},
+        {123456, "123456", "123\u00A0456", "123456", "123.456"},
+        {1234567.25, "1234567.25", "1\u00A0234\u00A0567,25", "1234567.25", "1.234.567,25"},
+        {1e9, "1000000000", "1\u00A0000\u00A0000\u00A0000", "1000000000", "1.000.000.000"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [locale, text] : {std::pair{"en", c.en}, {"fr", c.fr}, {"ja", c.ja}, {"es", c.es}}) {
+            EXPECT_EQ(number_for(locale, c.value), text) << locale << ' ' << c.value;
+            EXPECT_EQ(plain_number(locale, text), c.en) << locale << ' ' << c.value << ": it reads back";
+        }
+    }
+}
+
+TEST(ShownNumbers, NeverShowAnExponentOrSomethingThatIsNoNumber) {
+    EXPECT_EQ(number_for("fr", 1e20), "100\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000,00");
+    EXPECT_EQ(number_for("en", 1e-7), "0.00");
+    EXPECT_EQ(number_for("es", NAN), "0");
+    EXPECT_EQ(number_for("en", INFINITY), "0");
+}
+
+TEST(ShownNumbers, FollowTheLanguageAndTheFontHasTheirMarks) {
+    EXPECT_EQ(shown_number(0.5), "0.5") << "English until another catalog is chosen";
+    for (const char* locale : {"en", "fr", "ja", "es"}) {
+        EXPECT_TRUE(lay_out_text(number_for(locale, -1234567.5), {600, 100}, {.size = 40})->fits()) << locale;
+    }
+}
+
+}  // namespace
+}  // namespace tefo
