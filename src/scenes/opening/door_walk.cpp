@@ -17,8 +17,9 @@ constexpr std::array kLeadIns{SceneLabel::p1_8_0m, SceneLabel::p1_8_0n, SceneLab
 constexpr int kVillagers = 7;
 
 Words comment_at_door(int route) {
-    return std::array{_("The training centre. Tap the door to go in."), _("The project office. Tap the door to go in."),
-                      _("The seed company. Tap the door to go in.")}
+    return std::array{_("The training centre. Press the door to go in."),
+                      _("The project office. Press the door to go in."),
+                      _("The seed company. Press the door to go in.")}
         .at(route - 1);
 }
 

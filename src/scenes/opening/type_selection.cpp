@@ -18,7 +18,7 @@ constexpr double kLifted = -260;
 
 TypeSelection::TypeSelection(const Place& where) : Scene{where, "valley"} {
     place<Banner>("names1", {960, 14}, _("Whose farm will you run?"));
-    Text& names2 = place<Text>("names2", {360, 210}, Size{1200, 90}, _("Tap a card, then OK."),
+    Text& names2 = place<Text>("names2", {360, 210}, Size{1200, 90}, _("Press a card, then OK."),
                                TextStyle{.size = 56, .weight = Weight::heavy, .outline = palette::kCream});
     cards_.push_back(place_card(kYouths, _("Quick to get keen, but little saved.")));
     cards_.push_back(place_card(kMiddles, _("Skilled hands, heavy school fees.")));

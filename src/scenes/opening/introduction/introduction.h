@@ -39,9 +39,9 @@ private:
     FarmPanel& farm_panel = place<FarmPanel>("farm_panel", {0, FarmPanel::kLowered});
     Node& mot_call = place("mot_call", {1754, 570});
     Node& replay_buttons_ = place("");
-    CommentPanel& com0 = place<CommentPanel>("com0", {}, CommentPanel::Variant::waiting, _("Tap anywhere to go on."));
+    CommentPanel& com0 = place<CommentPanel>("com0", {}, CommentPanel::Variant::waiting, _("Press anywhere to go on."));
     CommentPanel& com1 =
-        place<CommentPanel>("com1", {}, CommentPanel::Variant::waiting, _("See a part again, or tap NEXT."));
+        place<CommentPanel>("com1", {}, CommentPanel::Variant::waiting, _("See a part again, or press NEXT."));
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
     Node& item_sekashi = place("item_sekashi", button::kNextCorner - Point{0, 76});
 };

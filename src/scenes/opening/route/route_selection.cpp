@@ -54,7 +54,7 @@ void RouteSelection::script_first_season() {
     at(8).say(man, "pose7", "f6", _("Last year we worked so hard, and so little was left."));
     at(9).aplay(10).run([this] { list_offers(); });
     script_phone_call(10, _("The phone! Three messages at once. Who can they be from?"),
-                      _("Tap each message to read it."));
+                      _("Press each message to read it."));
 
     for (int route = 1; route <= kOffers; ++route) {
         at(30 + route, fmt::format("sel{}", route)).astop().run([this, route] {
@@ -66,7 +66,7 @@ void RouteSelection::script_first_season() {
     at(50, "mob_out").aplay(10).hide(denpa).send(next_ex, "off").pose(man, "pose4").pose(man2, "pose7");
     at(50).slide(smaph, {.y = Phone::kLowered}, Easing::HIDE_DURATION).run([this] { smaph.enabled = false; });
     at(53).send(next_btn2, "off").run([this] { offer_routes({1, 2, 3, 4}, "mob_ok"); });
-    at(60).astop().sound("p28").run([this] { prompt(_("Choose your way, then tap OK.")); });
+    at(60).astop().sound("p28").run([this] { prompt(_("Choose your way, then press OK.")); });
     script_confirmation(62, "mob_ok");
 }
 
@@ -100,7 +100,7 @@ void RouteSelection::script_after_training() {
         smaph.add("mob_sel_1bx", second_season_message(), cue_to("p29", "sel12"));
     });
     script_phone_call(108, _("A message from the officer. She has not forgotten us!"),
-                      _("Tap the message to read it."));
+                      _("Press the message to read it."));
 
     at(130, "sel12").astop().run([this] {
         withdraw_prompt();
@@ -136,7 +136,7 @@ void RouteSelection::script_second_choice(int route_type1, const Words& thought)
         next_ex.write(_("Keep to the same way, or try another."));
         next_ex.go_to("on");
     });
-    at(frame + 13).astop().sound("p28").run([this] { prompt(_("Choose your way, then tap OK.")); });
+    at(frame + 13).astop().sound("p28").run([this] { prompt(_("Choose your way, then press OK.")); });
     script_confirmation(frame + 15, confirmation);
 }
 
@@ -177,7 +177,7 @@ void RouteSelection::open_message(const Message& message, Action closed) {
 }
 
 void RouteSelection::return_to_messages() {
-    if (smaph.count_read() < kOffers) return prompt(_("Tap each message to read it."));
+    if (smaph.count_read() < kOffers) return prompt(_("Press each message to read it."));
     withdraw_prompt();
     next_ex.go_to("on");
     offer(next_btn2, "p42", "mob_out");

@@ -23,7 +23,7 @@ Node& add_page(HelpBoard& board, const Words& title, const Words& words) {
 
 void add_title_help(HelpBoard& board) {
     Node& family = add_page(board, _("How to play"),
-                            _("You run a family farm for two seasons. When someone speaks, tap anywhere to go on."));
+                            _("You run a family farm for two seasons. When someone speaks, press anywhere to go on."));
     Node& types = add_page(board, _("Four households"),
                            _("Each has its own savings, costs and strengths. Any of them can do well."));
     for (int type = kYouths; type <= kSeniors; ++type) {

@@ -22,14 +22,10 @@ std::string position_label(int position) {
     return "pos" + std::to_string(position);
 }
 
-Words how_to_step(bool phone) {
-    return phone ? _("Tap the right side to go on a month, the left side to go back.")
-                 : _("Click the right side to go on a month, the left side to go back.");
-}
-
 std::vector<HelpBoard::Step> explanation(bool phone) {
     return {{"planning/tasks#plan", _("Each bar is a task. The harvest meets the month of the best price.")},
-            {phone ? "planning/tasks#by-touch" : "planning/tasks#by-mouse", how_to_step(phone)},
+            {phone ? "planning/tasks#by-touch" : "planning/tasks#by-mouse",
+             _("Press the right side to go on a month, the left side to go back.")},
             {"planning/tasks#planting", _("Then go to the field training, once for each crop.")}};
 }
 
