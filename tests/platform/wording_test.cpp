@@ -2,33 +2,56 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
-#include <sstream>
 
 namespace tefo {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Every line of a language's catalogs: its English when `english`, else its translation, one per entry.
-std::vector<std::string> catalog_lines(const std::string& language, bool english) {
-    std::vector<std::string> lines;
+struct Entry {
+    std::string file, context, english, translation;
+};
+
+/// Every entry of a language's catalogs, with its lines joined and its escapes left as they are.
+std::vector<Entry> catalog_entries(const std::string& language) {
+    std::vector<Entry> entries;
+    std::vector<fs::path> files;
     for (const auto& file : fs::directory_iterator{fs::path{TEFO_SOURCE_DIR} / "po" / language}) {
-        std::ifstream in{file.path()};
-        std::string line;
-        std::string keyword;
-        while (std::getline(in, line)) {
-            const bool opens = line.starts_with("msgid ") || line.starts_with("msgstr ");
-            if (opens) {
-                keyword = line.substr(0, line.find(' '));
-                lines.emplace_back(file.path().filename().string() + ": ");
-            }
-            if ((opens || line.starts_with('"')) && (keyword == "msgid") == english) {
-                lines.back() += line.substr(line.find('"'));
-            }
-        }
+        files.push_back(file.path());
     }
-    return lines;
+    std::ranges::sort(files);
+    for (const fs::path& file : files) {
+        std::ifstream in{file};
+        std::string line;
+        std::string* part = nullptr;
+        Entry entry{file.filename().string()};
+        const auto close_entry = [&] {
+            if (!entry.english.empty()) entries.push_back(entry);
+            entry = {file.filename().string()};
+        };
+        while (std::getline(in, line)) {
+            const std::size_t quote = line.find('"');
+            const std::string quoted =
+                quote == std::string::npos ? "" : line.substr(quote + 1, line.size() - quote - 2);
+            if (line.starts_with("msgctxt ")) {
+                close_entry();
+                part = &entry.context;
+            } else if (line.starts_with("msgid ")) {
+                if (!entry.translation.empty() || !entry.english.empty()) close_entry();
+                part = &entry.english;
+            } else if (line.starts_with("msgstr ")) {
+                part = &entry.translation;
+            } else if (!line.starts_with('"')) {
+                part = nullptr;
+                continue;
+            }
+            if (part != nullptr) *part += quoted;
+        }
+        close_entry();
+    }
+    return entries;
 }
 
 TEST(Wording, ThePlayersActionHasOneVerbInEachLanguage) {
@@ -46,10 +69,24 @@ TEST(Wording, ThePlayersActionHasOneVerbInEachLanguage) {
     };
     for (const Case& c : cases) {
         const std::regex other{c.other_verbs};
-        const std::vector<std::string> lines = catalog_lines(c.language, c.english);
-        EXPECT_GT(lines.size(), 100U) << c.language;
-        for (const std::string& line : lines) {
-            EXPECT_FALSE(std::regex_search(line, other)) << (c.english ? "en" : c.language) << ' ' << line;
+        const std::vector<Entry> entries = catalog_entries(c.language);
+        EXPECT_GT(entries.size(), 100U) << c.language;
+        for (const Entry& entry : entries) {
+            const std::string& words = c.english ? entry.english : entry.translation;
+            EXPECT_FALSE(std::regex_search(words, other)) << (c.english ? "en" : c.language) << ' ' << words;
+        }
+    }
+}
+
+TEST(Wording, AnEnglishLineHasOneTranslationInEveryFolder) {
+    // The catalogs of the folders are merged into one, which keeps the first of two translations.
+    for (const char* language : {"fr", "es", "ja"}) {
+        std::map<std::pair<std::string, std::string>, Entry> first;
+        for (const Entry& entry : catalog_entries(language)) {
+            const auto [seen, fresh] = first.try_emplace({entry.context, entry.english}, entry);
+            EXPECT_TRUE(fresh || seen->second.translation == entry.translation)
+                << language << ' ' << entry.english << ": " << seen->second.file << " says \""
+                << seen->second.translation << "\", " << entry.file << " says \"" << entry.translation << '"';
         }
     }
 }
