@@ -36,6 +36,10 @@ private:
     mutable int edition_ = 0;
 };
 
+/// `name` as it should be written in `box`: as it is when one line of it is at least `readable`, else in two lines,
+/// broken at the space nearest its middle or between its middle letters, so that it need not shrink as far.
+std::string name_in_lines(const std::string& name, Size box, const TextStyle& style, double readable = 36);
+
 /// A number as the current language writes it (see `shown_number`); anything else as it is.
 template <class Value>
 decltype(auto) shown(const Value& value) {

@@ -51,8 +51,9 @@ void RankingBoard::put_row(int number, const RankingEntry& entry) {
     row.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1)))
         .place<Text>("jun1", {-36, -37}, Size{72, 72}, std::to_string(number), TextStyle{.weight = Weight::heavy});
     row.place<Portrait>("Pkao", {122, 12}, cast::farmer_of(entry.farmers_type), 100);
-    row.place<Text>("Pname", {238, 6}, Size{316, 112}, entry.farmers_name,
-                    TextStyle{.align = Align::left, .min_size = 16});
+    constexpr Size kName{316, 112};
+    constexpr TextStyle kNameStyle{.align = Align::left, .min_size = 16};
+    row.place<Text>("Pname", {238, 6}, kName, name_in_lines(entry.farmers_name, kName, kNameStyle), kNameStyle);
     row.place<Text>("count_p1", {560, 6}, Size{184, 112}, shown_number(entry.score),
                     TextStyle{.size = 50, .color = palette::kDeepLeaf, .align = Align::right, .weight = Weight::heavy});
 }

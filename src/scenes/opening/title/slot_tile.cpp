@@ -11,8 +11,9 @@ SlotTile::SlotTile(const Place& place, int No, const SlotSummary& game)
     : Pressable{place}, plate_{face.place<Box>("", Rect::centred(kSize).corner(), kSize, BoxStyle{})} {
     hit_area = Rect::centred(kSize);
     plate_.place<Portrait>("Pkao", {12, 10}, cast::farmer_of(game.farmers_type), 78);
-    plate_.place<Text>("Pname", {100, 4}, Size{284, 88}, game.farmers_name,
-                       TextStyle{.align = Align::left, .min_size = 16});
+    constexpr Size kName{284, 88};
+    constexpr TextStyle kNameStyle{.align = Align::left, .min_size = 16};
+    plate_.place<Text>("Pname", {100, 4}, kName, name_in_lines(game.farmers_name, kName, kNameStyle), kNameStyle);
     plate_.place<Text>("Pno", kNumber.corner(), kNumber.size(), std::to_string(No),
                        TextStyle{.size = 36, .color = palette::kDeepLake, .weight = Weight::heavy});
     plate_.place<Text>("Pdatim", {16, 86}, Size{416, 48}, game.datim,

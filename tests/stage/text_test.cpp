@@ -1,0 +1,50 @@
+#include "stage/text.h"
+
+#include <gtest/gtest.h>
+
+namespace tefo {
+namespace {
+
+TEST(NameInLines, BreaksOnlyANameThatWouldShrinkPastReading) {
+    // The name plates of the save slots and of the ranking.
+    constexpr TextStyle kStyle{.align = Align::left, .min_size = 16};
+    struct Case {
+        const char* name;
+        Size box;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Ada", {284, 88}, "Ada"},
+        {"", {284, 88}, ""},
+        {"W", {20, 88}, "W"},
+        {"Nyambura", {284, 88}, "Nyambura"},
+        {"Ada Njeri", {284, 88}, "Ada Njeri"},
+        {"WWWWWWWWWWWWWWWW", {284, 88}, "WWWWWWWW\nWWWWWWWW"},
+        {"WWWWWWWWWWWWWWWW", {316, 112}, "WWWWWWWW\nWWWWWWWW"},
+        {"WWWWWWWWWWWWWWW", {316, 112}, "WWWWWWW\nWWWWWWWW"},
+        {"WWWW WWWWWWWWWWW", {284, 88}, "WWWW\nWWWWWWWWWWW"},
+        {"WWWWWWW WWW WWWW", {284, 88}, "WWWWWWW\nWWW WWWW"},
+        {"ÀÉÎÕÜÀÉÎÕÜÀÉÎÕÜÀ", {284, 88}, "ÀÉÎÕÜÀÉÎ\nÕÜÀÉÎÕÜÀ"},
+        {"たなか", {284, 88}, "たなか"},
+        {"あいうえおかきくけこさしすせそた", {284, 88}, "あいうえおかきく\nけこさしすせそた"},
+        {"あいうえおかきくけこさしすせそた", {316, 112}, "あいうえおかきく\nけこさしすせそた"},
+        {"WWWWWWWW\nWWWWWWWW", {284, 88}, "WWWWWWWW\nWWWWWWWW"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(name_in_lines(c.name, c.box, kStyle), c.written) << c.name;
+    }
+}
+
+TEST(NameInLines, TheWidestNameStaysReadableAndFits) {
+    constexpr TextStyle kStyle{.align = Align::left, .min_size = 16};
+    for (const Size box : {Size{284, 88}, Size{316, 112}}) {
+        for (const char* name : {"WWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMM", "あいうえおかきくけこさしすせそた"}) {
+            const auto block = lay_out_text(name_in_lines(name, box, kStyle), box, kStyle);
+            EXPECT_TRUE(block->fits()) << name << ' ' << box.w;
+            EXPECT_GE(block->size(), 30) << name << ' ' << box.w << ": one line of it would be about 16 px";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tefo
