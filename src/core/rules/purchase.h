@@ -35,7 +35,7 @@ void record_seed(GameState& state, const SeedOffer& offer, int price);
 bool has_seed(const GameState& state, int crop);
 bool has_both_seeds(const GameState& state);
 
-/// Whether its dealer has been met.
+/// Whether its supplier has been met.
 bool is_tool_for_sale(const GameState& state, int tool);
 double tool_price(const GameState& state, const GameData& data, int tool);
 /// A tool may not take the money that the missing seed needs. Once both crops have seed, nothing is refused.

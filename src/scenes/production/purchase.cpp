@@ -43,10 +43,11 @@ Node& place_note(Node& scene, std::string_view name, Rect where, const Words& wo
 
 HelpBoard& place_help(Node& scene) {
     HelpBoard& board = scene.place<HelpBoard>("help_board");
-    board.add_page(_("At the farm shop"),
-                   {{"ui/seed-packets#v5", _("Press BUY under one packet of seed for each of your two crops.")},
-                    {"production/shop#tool-1", _("Open Tools for pesticide and tools, if you have met their dealers.")},
-                    {"ui/kit#coin", _("Watch your money. If it falls below zero, the game is over.")}});
+    board.add_page(
+        _("At the farm shop"),
+        {{"ui/seed-packets#v5", _("Press BUY under one packet of seed for each of your two crops.")},
+         {"production/shop#tool-1", _("Open Tools for pesticide and tools, if you have met their suppliers.")},
+         {"ui/kit#coin", _("Watch your money. If it falls below zero, the game is over.")}});
     return board;
 }
 
@@ -203,7 +204,7 @@ void Purchase::set_tool() {
         if (is_tool_for_sale(game(), tool)) {
             s_panel2.panel(tool).buy_btn.go_to("on");
         } else {
-            s_panel2.panel(tool).withdraw(_("Dealer not met"));
+            s_panel2.panel(tool).withdraw(_("Supplier not met"));
         }
     }
 }

@@ -15,7 +15,7 @@ class OwnedInputs;
 class ShopPanel;
 class ShopStrip;
 
-/// The farm shop. After a tour of its two shelves the player buys seed for both crops and, from the dealers met,
+/// The farm shop. After a tour of its two shelves the player buys seed for both crops and, from the suppliers met,
 /// pesticide and tools. Each thing is paid for as it lands in the cart; spending more than there is ends the game.
 class Purchase final : public Scene {
 public:
