@@ -140,7 +140,7 @@ void AccountsScreen::script_farm() {
     });
     at(103).aplay(10).pose(farmer(), "taiki", "f1");
     at(104).run([this] {
-        GArea.hide_panes();
+        GArea.show_outcome();
         offer_review(Step::income, "", "next_j");
     });
     at(105).send(com1, "on");

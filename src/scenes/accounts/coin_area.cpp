@@ -169,7 +169,7 @@ void CoinArea::set_profit_move_anime(bool anime) {
     close_up(both(coinCost), 0, anime);
     kept_ = both(std::exchange(coinIn, {}));
     close_up(kept_, layout_.income_column[0], anime);
-    later(moveSpeed, anime, [this] { show_profit_pane(); });
+    later(moveSpeed, anime, [this] { show_outcome(); });
 }
 
 void CoinArea::set_cost_fadeout_anime() {
@@ -266,6 +266,18 @@ void CoinArea::show_profit_pane() {
     enclose(profit_pane, Step::profit, first, first + CoinLayout::columns_for(layout_.profit));
 }
 
+void CoinArea::show_outcome() {
+    show_profit_pane();
+    const int costs = static_cast<int>(both(coinCost).size());
+    if (costs == 0) return;
+    enclose(cost_pane, Step::cost, 0, CoinLayout::columns_for(costs));
+    // A rich season is drawn narrow, and the least width of a pane could reach the next one.
+    const double limit = profit_pane.left() - kPaneMargin;
+    if (cost_pane.right() > limit) {
+        cost_pane.enclose(Step::cost, total_of(Step::cost, accounts_), cost_pane.left(), limit);
+    }
+}
+
 void CoinArea::remove_all() {
     hide_panes();
     remove_children();
@@ -310,12 +322,13 @@ void CoinArea::enclose(CoinPane& pane, Step step, int first_column, int end_colu
     const double left = to_parent()(CoinLayout::spot(first_column, 0)).x;
     const double least = step == Step::cost ? kLeastCostColumns : kLeastPaneColumns;
     const double width = std::max<double>(end_column - first_column, least) * CoinLayout::addx * scale_x;
-    pane.enclose(step, left - kPaneMargin, left + width + kPaneMargin - 4);
+    pane.enclose(step, total_of(step, accounts_), left - kPaneMargin, left + width + kPaneMargin - 4);
 }
 
 void CoinArea::show_household_pane(Step step) {
     const double width = layout_.savings_end() * CoinLayout::addx * scale_x + CoinPane::kIllustrationRoom;
-    household_pane.enclose(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
+    household_pane.enclose(step, total_of(step, accounts_), CoinLayout::st_x - kPaneMargin,
+                           CoinLayout::st_x + width + kPaneMargin);
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
     basket_ = household_pane.illustrate(empty_handed ? "accounts/steps#nothing" : look_of(step).art);
 }

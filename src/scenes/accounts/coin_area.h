@@ -38,6 +38,8 @@ public:
     void rebuild(Step step);
     void hide_panes();
     void show_profit_pane();
+    /// Heads both runs that the income has become: the costs and the profit.
+    void show_outcome();
 
 private:
     using Coins = std::vector<Picture*>;

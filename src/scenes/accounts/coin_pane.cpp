@@ -3,9 +3,11 @@
 namespace tefo {
 namespace {
 
-constexpr double kTop = 196;
-constexpr double kHeight = 836;
-constexpr double kHeading = 92;
+constexpr double kTop = 170;
+constexpr double kHeight = 862;
+/// Room for the caption over the total.
+constexpr double kHeading = 126;
+constexpr double kCaption = 50;
 constexpr double kFoot = 36;
 constexpr double kRim = 6;
 constexpr double kIconRoom = 84;
@@ -18,7 +20,7 @@ CoinPane::CoinPane(const Place& place) : Widget{place} {
     visible = false;
 }
 
-void CoinPane::enclose(Step step, double left, double right) {
+void CoinPane::enclose(Step step, int total, double left, double right) {
     const StepLook& look = look_of(step);
     width_ = right - left;
     remove_children();
@@ -31,11 +33,14 @@ void CoinPane::enclose(Step step, double left, double right) {
 
     const double indent = width_ < kNarrowestWithIcon ? kRim : kIconRoom;
     if (indent == kIconRoom) {
-        place<Box>("", {10, 10}, Size{72, 72}, BoxStyle{palette::kCream, 36});
-        place<Picture>("", {46, 46}, look.art, 0.31);
+        constexpr double kMiddle = kHeading / 2;
+        place<Box>("", {10, kMiddle - 36}, Size{72, 72}, BoxStyle{palette::kCream, 36});
+        place<Picture>("", {46, kMiddle}, look.art, 0.31);
     }
-    place<Text>("tit", {indent, 4}, Size{width_ - indent - kRim, kHeading - 8}, data().text(look.caption),
-                TextStyle{.size = 46, .color = palette::kCream});
+    const Size line{width_ - indent - kRim - 4, kCaption};
+    place<Text>("tit", {indent, 8}, line, data().text(look.caption), TextStyle{.size = 40, .color = palette::kCream});
+    place<Text>("total", {indent, 8 + kCaption}, Size{line.w, kHeading - kCaption - 18}, std::to_string(total),
+                TextStyle{.size = 58, .color = total < 0 ? Color{0xFFB8A8} : palette::kCream, .weight = Weight::heavy});
 }
 
 Point CoinPane::illustrate(std::string_view art) {

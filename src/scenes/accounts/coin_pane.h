@@ -5,7 +5,8 @@
 
 namespace tefo {
 
-/// A frame behind some columns of coins, headed by the picture and the caption of their step. It starts hidden.
+/// A frame behind some columns of coins, headed by the picture, the caption and the total of their step. It starts
+/// hidden.
 class CoinPane final : public Widget {
 public:
     /// The room that an illustration takes, at the right end.
@@ -14,7 +15,10 @@ public:
     explicit CoinPane(const Place& place);
 
     /// Shows it between two x of the stage.
-    void enclose(Step step, double left, double right);
+    void enclose(Step step, int total, double left, double right);
+    /// The left and right edges on the stage, while it is shown.
+    double left() const { return x; }
+    double right() const { return x + width_; }
     /// Adds a large picture and gives its place on the stage.
     Point illustrate(std::string_view art);
 
