@@ -23,6 +23,9 @@ constexpr double kLeastPaneColumns = 4.5;
 constexpr double kLeastCostColumns = 3.5;
 /// The width between the ledger and the meters.
 constexpr double kRoom = 1012;
+/// The right edge of the book's page, and the top of the sum on it.
+constexpr double kPageRight = 1566;
+constexpr double kSumTop = 330;
 
 constexpr std::string_view kGold = "accounts/coins#gold";
 constexpr std::string_view kCostLit = "accounts/coins#cost-lit";
@@ -84,7 +87,8 @@ CoinArea::CoinArea(const Place& place, const Accounts& accounts)
       income_pane{parent()->place<CoinPane>("income_pane")},
       cost_pane{parent()->place<CoinPane>("cost_pane")},
       profit_pane{parent()->place<CoinPane>("profit_pane")},
-      household_pane{parent()->place<CoinPane>("household_pane")} {
+      household_pane{parent()->place<CoinPane>("household_pane")},
+      sum_slip{parent()->place<SumSlip>("sum_slip")} {
     // Only the width gives way, so that a rich season's columns stand as tall as any.
     const double scale = fitting_scale(layout_);
     set({.x = CoinLayout::st_x * (1 - scale), .scale_x = scale});
@@ -259,6 +263,7 @@ void CoinArea::rebuild(Step step) {
 
 void CoinArea::hide_panes() {
     for (CoinPane* pane : {&income_pane, &cost_pane, &profit_pane, &household_pane}) pane->visible = false;
+    sum_slip.visible = false;
 }
 
 void CoinArea::show_profit_pane() {
@@ -276,6 +281,11 @@ void CoinArea::show_outcome() {
     if (cost_pane.right() > limit) {
         cost_pane.enclose(Step::cost, total_of(Step::cost, accounts_), cost_pane.left(), limit);
     }
+    // Where the page is left empty, the sum is written out on it.
+    const double room = kPageRight - profit_pane.right();
+    if (room < SumSlip::kSize.w + 24) return;
+    sum_slip.write(accounts_);
+    sum_slip.set({.x = profit_pane.right() + (room - SumSlip::kSize.w) / 2, .y = kSumTop});
 }
 
 void CoinArea::remove_all() {

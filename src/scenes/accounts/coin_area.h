@@ -60,6 +60,7 @@ private:
     CoinPane& cost_pane;
     CoinPane& profit_pane;
     CoinPane& household_pane;
+    SumSlip& sum_slip;
     /// Holds the coins and their timers, so that a rebuild ends whatever was under way.
     Node* heap_ = nullptr;
     /// The middle of the household pane's picture.

@@ -26,4 +26,14 @@ private:
     double width_ = 0;
 };
 
+/// The farm's sum on a card, for a page that the coins leave empty: the income, less the cost, is the profit.
+class SumSlip final : public Widget {
+public:
+    static constexpr Size kSize{384, 420};
+
+    explicit SumSlip(const Place& place);
+
+    void write(const Accounts& accounts);
+};
+
 }  // namespace tefo
