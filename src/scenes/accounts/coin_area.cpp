@@ -25,7 +25,7 @@ constexpr double kLeastCostColumns = 3.5;
 constexpr double kRoom = 1012;
 /// The right edge of the book's page, and the top of the sum on it.
 constexpr double kPageRight = 1566;
-constexpr double kSumTop = 330;
+constexpr double kSumTop = 320;
 
 constexpr std::string_view kGold = "accounts/coins#gold";
 constexpr std::string_view kCostLit = "accounts/coins#cost-lit";
@@ -259,6 +259,7 @@ void CoinArea::rebuild(Step step) {
     if (step == Step::remaining) return;
     set_saving_anime(false);
     set_saving_move_anime(false);
+    show_household_sum();
 }
 
 void CoinArea::hide_panes() {
@@ -281,11 +282,19 @@ void CoinArea::show_outcome() {
     if (cost_pane.right() > limit) {
         cost_pane.enclose(Step::cost, total_of(Step::cost, accounts_), cost_pane.left(), limit);
     }
-    // Where the page is left empty, the sum is written out on it.
-    const double room = kPageRight - profit_pane.right();
-    if (room < SumSlip::kSize.w + 24) return;
-    sum_slip.write(accounts_);
-    sum_slip.set({.x = profit_pane.right() + (room - SumSlip::kSize.w) / 2, .y = kSumTop});
+    show_sum(profit_pane, Step::income);
+}
+
+void CoinArea::show_household_sum() {
+    show_sum(household_pane, Step::profit);
+}
+
+void CoinArea::show_sum(const CoinPane& beside, Step first) {
+    // Only where the page is left empty.
+    const double room = kPageRight - beside.right();
+    if (!beside.visible || room < SumSlip::kSize.w + 24) return;
+    sum_slip.write(accounts_, first);
+    sum_slip.set({.x = beside.right() + (room - SumSlip::kSize.w) / 2, .y = kSumTop});
 }
 
 void CoinArea::remove_all() {

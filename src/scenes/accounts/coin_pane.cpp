@@ -53,35 +53,39 @@ SumSlip::SumSlip(const Place& place) : Widget{place} {
     visible = false;
 }
 
-void SumSlip::write(const Accounts& accounts) {
-    constexpr double kRow = 116;
-    constexpr double kTop = 24;
+void SumSlip::write(const Accounts& accounts, Step first) {
+    constexpr double kRow = 160;
+    constexpr double kTop = 20;
     constexpr double kSign = 26;
     constexpr double kWords = 160;
     remove_children();
     place<Box>("", {0, 10}, kSize, BoxStyle{palette::kInk.faded(0.2), 28});
     place<Box>("", {}, kSize, BoxStyle{palette::kCream, 28});
-    for (std::size_t row = 0; const Step step : {Step::income, Step::cost, Step::profit}) {
+    for (std::size_t row = 0; row < 3; ++row) {
+        const auto step = static_cast<Step>(static_cast<std::size_t>(first) + row);
         const StepLook& look = look_of(step);
-        const double y = kTop + kRow * static_cast<double>(row) + (step == Step::profit ? 28 : 0);
+        const double y = kTop + kRow * static_cast<double>(row) + (row == 2 ? 28 : 0);
         if (row > 0) {
             place<Box>("", {6, y + kRow / 2 - kSign}, Size{2 * kSign, 2 * kSign}, BoxStyle{look.color, kSign});
-            place<Text>("sign", {6, y + kRow / 2 - kSign}, Size{2 * kSign, 2 * kSign},
-                        step == Step::cost ? "\u2212" : "=",
+            place<Text>("sign", {6, y + kRow / 2 - kSign}, Size{2 * kSign, 2 * kSign}, row == 1 ? "\u2212" : "=",
                         TextStyle{.size = 46, .color = palette::kCream, .weight = Weight::heavy});
         }
-        place<Box>("", {64, y + 16}, Size{88, 88}, BoxStyle{palette::kWhite, 44, look.color, 6});
-        place<Picture>("", {108, y + 60}, look.art, 0.33);
-        place<Text>("caption", {kWords, y + 6}, Size{kSize.w - kWords - 12, 46}, data().text(look.caption),
-                    TextStyle{.size = 38, .color = look.color, .align = Align::left, .weight = Weight::heavy});
+        place<Box>("", {64, y + kRow / 2 - 44}, Size{88, 88}, BoxStyle{palette::kWhite, 44, look.color, 6});
+        place<Picture>("", {108, y + kRow / 2}, look.art, 0.33);
+        // A long caption takes two lines, and stays just over its total.
+        place<Text>("caption", {kWords, y}, Size{kSize.w - kWords - 12, 102}, data().text(look.caption),
+                    TextStyle{.size = 38,
+                              .color = look.color,
+                              .align = Align::left,
+                              .valign = VAlign::bottom,
+                              .weight = Weight::heavy});
         const int total = total_of(step, accounts);
-        place<Text>("total", {kWords, y + 50}, Size{kSize.w - kWords - 12, 62}, std::to_string(total),
+        place<Text>("total", {kWords, y + 98}, Size{kSize.w - kWords - 12, 62}, std::to_string(total),
                     TextStyle{.size = 56,
                               .color = total < 0 ? palette::kDeepTomato : palette::kInk,
                               .align = Align::left,
                               .weight = Weight::heavy});
-        if (step == Step::cost) place<Box>("", {24, y + kRow + 12}, Size{kSize.w - 48, 6}, BoxStyle{palette::kInk, 3});
-        ++row;
+        if (row == 1) place<Box>("", {24, y + kRow + 12}, Size{kSize.w - 48, 6}, BoxStyle{palette::kInk, 3});
     }
     visible = true;
 }

@@ -26,14 +26,16 @@ private:
     double width_ = 0;
 };
 
-/// The farm's sum on a card, for a page that the coins leave empty: the income, less the cost, is the profit.
+/// A sum on a card, for a page that the coins leave empty: the total of a step, less that of the next, is that of the
+/// one after. The income less the cost is the profit, and the profit less the living cost is what remains.
 class SumSlip final : public Widget {
 public:
-    static constexpr Size kSize{384, 420};
+    static constexpr Size kSize{384, 544};
 
     explicit SumSlip(const Place& place);
 
-    void write(const Accounts& accounts);
+    /// `first` is the income or the profit.
+    void write(const Accounts& accounts, Step first);
 };
 
 }  // namespace tefo

@@ -151,6 +151,13 @@ TEST(AccountsReview, HeadsBothRunsOfCoinsWithTheirTotals) {
     EXPECT_EQ(play.text("main.sum_slip"), "");
     review(play, "profit_btn");
     EXPECT_EQ(play.text("main.cost_pane"), "Cost\n105");
+
+    play.tap("main.next_btn");
+    play.await("main.living_btn2");
+    EXPECT_EQ(play.text("main.household_pane"), "Savings\n190");
+    EXPECT_EQ(play.text("main.sum_slip"), "Profit\n146\n\u2212\nLiving cost\n72\n=\nRemaining\n74");
+    review(play, "living_btn2");
+    EXPECT_EQ(play.text("main.sum_slip"), "");
 }
 
 TEST(AccountsDebt, EndsTheGame) {
