@@ -66,6 +66,17 @@ TEST(Survey, TheQuizDecidesWhatIsHeardWhatItEarnsAndWhatIsSaidAfter) {
     }
 }
 
+TEST(Survey, AStallThatTheStreetHasPassedIsGoneWhole) {
+    Playtest play{SceneLabel::p1_12_1, kAllRight};
+    enter_street(play);
+    EXPECT_EQ(play.text(stall(kTomato) + ".name"), "Tomato");
+    play.tap("main.houkou_R");
+    play.watch(1000_ms);
+    EXPECT_EQ(play.text(stall(kTomato) + ".name"), "");
+    EXPECT_EQ(play.text(stall(kPotato) + ".name"), "");
+    EXPECT_EQ(play.text(stall(kBulbOnion) + ".name"), "Bulb onion");
+}
+
 TEST(Survey, OneExportStallClosesTheOthersAndASecondLookCostsNoTurn) {
     Playtest play{SceneLabel::p1_12_1, kAllRight, {.language = "fr"}};
     enter_street(play);
