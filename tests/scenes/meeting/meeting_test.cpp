@@ -78,7 +78,9 @@ TEST(BusinessMeeting, TheMoneyMeterShowsThePaymentAndClosesAgain) {
     Playtest play{SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"money", "7"}}};
     EXPECT_EQ(play.text("main.motiv_k"), "Money");
     play.tap("main.card1");
-    play.watch(500_ms);
+    play.watch(50_ms);
+    EXPECT_EQ(play.text("main.motiv_k"), "Savings") << "the caption comes with the opening, the amount after it";
+    play.watch(450_ms);
     EXPECT_EQ(play.text("main.motiv_k"), "Savings\n7");
     play.watch(1000_ms);
     EXPECT_EQ(play.text("main.motiv_k"), "Savings\n5");
