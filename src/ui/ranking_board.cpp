@@ -23,14 +23,13 @@ Point corner_of_row(int index) {
 /// Outlines the places that are still to be won, so that a short list does not leave the sheet bare.
 void put_vacancies(Node& board, int taken) {
     for (int index = taken; index < 2 * kRowsInColumn; ++index) {
-        Box& place =
-            board.place<Box>("", corner_of_row(index), kRow, BoxStyle{palette::kCream, 24, palette::kPaper, 6});
+        Box& slot = board.place<Box>("", corner_of_row(index), kRow, BoxStyle{palette::kCream, 24, palette::kPaper, 6});
         // The badge still to be won, pale, and a ruled line where a name will go.
-        place.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1))).alpha = 0.4;
-        place.place<Text>("", {62 - 36, 58 - 37}, Size{72, 72}, std::to_string(index + 1),
-                          TextStyle{.color = palette::kDeepSoil, .weight = Weight::heavy});
+        slot.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1))).alpha = 0.4;
+        slot.place<Text>("", {62 - 36, 58 - 37}, Size{72, 72}, std::to_string(index + 1),
+                         TextStyle{.color = palette::kDeepSoil, .weight = Weight::heavy});
         for (double x = 150; x < kRow.w - 40; x += 28) {
-            place.place<Box>("", {x, kRow.h / 2 + 18}, Size{14, 6}, BoxStyle{palette::kPaper, 3});
+            slot.place<Box>("", {x, kRow.h / 2 + 18}, Size{14, 6}, BoxStyle{palette::kPaper, 3});
         }
     }
 }
