@@ -38,11 +38,11 @@ MoneyMeter::MoneyMeter(const Place& place)
     const Action warn = [this] { open(palette::kDeepTomato); };
     const Action write_figure = [this] { write(str, coin); };
     const Action write_savings = [this] { write(data().text("savings"), game().money); };
-    // Opens, and writes 300 ms later.
+    // Opens under its new caption, and writes the amount 300 ms later.
     const auto opening = [this](int frame, std::string_view label, const Action& writing) {
-        at(frame, label).aplay(3).sound("p9").run([this] {
+        at(frame, label).aplay(3).sound("p9").run([this, writing] {
             if (!drawer_.open_look.visible) {
-                tit_.write("");
+                writing();
                 kaz_.write("");
             }
             open(palette::kDeepLeaf);

@@ -23,9 +23,14 @@ Point corner_of_row(int index) {
 /// Outlines the places that are still to be won, so that a short list does not leave the sheet bare.
 void put_vacancies(Node& board, int taken) {
     for (int index = taken; index < 2 * kRowsInColumn; ++index) {
-        board.place<Box>("", corner_of_row(index), kRow, BoxStyle{palette::kCream, 24, palette::kPaper, 6})
-            .place<Text>("", {22, 0}, Size{80, kRow.h}, std::to_string(index + 1),
-                         TextStyle{.color = palette::kSoil, .weight = Weight::heavy});
+        Box& slot = board.place<Box>("", corner_of_row(index), kRow, BoxStyle{palette::kCream, 24, palette::kPaper, 6});
+        // The badge still to be won, pale, and a ruled line where a name will go.
+        slot.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1))).alpha = 0.4;
+        slot.place<Text>("", {62 - 36, 58 - 37}, Size{72, 72}, std::to_string(index + 1),
+                         TextStyle{.color = palette::kDeepSoil, .weight = Weight::heavy});
+        for (double x = 150; x < kRow.w - 40; x += 28) {
+            slot.place<Box>("", {x, kRow.h / 2 + 18}, Size{14, 6}, BoxStyle{palette::kPaper, 3});
+        }
     }
 }
 

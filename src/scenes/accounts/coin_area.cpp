@@ -23,6 +23,9 @@ constexpr double kLeastPaneColumns = 4.5;
 constexpr double kLeastCostColumns = 3.5;
 /// The width between the ledger and the meters.
 constexpr double kRoom = 1012;
+/// The right edge of the book's page, and the top of the sum on it.
+constexpr double kPageRight = 1566;
+constexpr double kSumTop = 320;
 
 constexpr std::string_view kGold = "accounts/coins#gold";
 constexpr std::string_view kCostLit = "accounts/coins#cost-lit";
@@ -84,7 +87,8 @@ CoinArea::CoinArea(const Place& place, const Accounts& accounts)
       income_pane{parent()->place<CoinPane>("income_pane")},
       cost_pane{parent()->place<CoinPane>("cost_pane")},
       profit_pane{parent()->place<CoinPane>("profit_pane")},
-      household_pane{parent()->place<CoinPane>("household_pane")} {
+      household_pane{parent()->place<CoinPane>("household_pane")},
+      sum_slip{parent()->place<SumSlip>("sum_slip")} {
     // Only the width gives way, so that a rich season's columns stand as tall as any.
     const double scale = fitting_scale(layout_);
     set({.x = CoinLayout::st_x * (1 - scale), .scale_x = scale});
@@ -169,7 +173,7 @@ void CoinArea::set_profit_move_anime(bool anime) {
     close_up(both(coinCost), 0, anime);
     kept_ = both(std::exchange(coinIn, {}));
     close_up(kept_, layout_.income_column[0], anime);
-    later(moveSpeed, anime, [this] { show_profit_pane(); });
+    later(moveSpeed, anime, [this] { show_outcome(); });
 }
 
 void CoinArea::set_cost_fadeout_anime() {
@@ -255,15 +259,42 @@ void CoinArea::rebuild(Step step) {
     if (step == Step::remaining) return;
     set_saving_anime(false);
     set_saving_move_anime(false);
+    show_household_sum();
 }
 
 void CoinArea::hide_panes() {
     for (CoinPane* pane : {&income_pane, &cost_pane, &profit_pane, &household_pane}) pane->visible = false;
+    sum_slip.visible = false;
 }
 
 void CoinArea::show_profit_pane() {
     const int first = layout_.income_column[0];
     enclose(profit_pane, Step::profit, first, first + CoinLayout::columns_for(layout_.profit));
+}
+
+void CoinArea::show_outcome() {
+    show_profit_pane();
+    const int costs = static_cast<int>(both(coinCost).size());
+    if (costs == 0) return;
+    enclose(cost_pane, Step::cost, 0, CoinLayout::columns_for(costs));
+    // A rich season is drawn narrow, and the least width of a pane could reach the next one.
+    const double limit = profit_pane.left() - kPaneMargin;
+    if (cost_pane.right() > limit) {
+        cost_pane.enclose(Step::cost, total_of(Step::cost, accounts_), cost_pane.left(), limit);
+    }
+    show_sum(profit_pane, Step::income);
+}
+
+void CoinArea::show_household_sum() {
+    show_sum(household_pane, Step::profit);
+}
+
+void CoinArea::show_sum(const CoinPane& beside, Step first) {
+    // Only where the page is left empty.
+    const double room = kPageRight - beside.right();
+    if (!beside.visible || room < SumSlip::kSize.w + 24) return;
+    sum_slip.write(accounts_, first);
+    sum_slip.set({.x = beside.right() + (room - SumSlip::kSize.w) / 2, .y = kSumTop});
 }
 
 void CoinArea::remove_all() {
@@ -310,12 +341,13 @@ void CoinArea::enclose(CoinPane& pane, Step step, int first_column, int end_colu
     const double left = to_parent()(CoinLayout::spot(first_column, 0)).x;
     const double least = step == Step::cost ? kLeastCostColumns : kLeastPaneColumns;
     const double width = std::max<double>(end_column - first_column, least) * CoinLayout::addx * scale_x;
-    pane.enclose(step, left - kPaneMargin, left + width + kPaneMargin - 4);
+    pane.enclose(step, total_of(step, accounts_), left - kPaneMargin, left + width + kPaneMargin - 4);
 }
 
 void CoinArea::show_household_pane(Step step) {
     const double width = layout_.savings_end() * CoinLayout::addx * scale_x + CoinPane::kIllustrationRoom;
-    household_pane.enclose(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
+    household_pane.enclose(step, total_of(step, accounts_), CoinLayout::st_x - kPaneMargin,
+                           CoinLayout::st_x + width + kPaneMargin);
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
     basket_ = household_pane.illustrate(empty_handed ? "accounts/steps#nothing" : look_of(step).art);
 }

@@ -38,6 +38,10 @@ public:
     void rebuild(Step step);
     void hide_panes();
     void show_profit_pane();
+    /// Heads both runs that the income has become: the costs and the profit.
+    void show_outcome();
+    /// Beside the savings, sums up what the household was left with.
+    void show_household_sum();
 
 private:
     using Coins = std::vector<Picture*>;
@@ -51,6 +55,7 @@ private:
     void later(double delay, bool anime, Action action);
     void enclose(CoinPane& pane, Step step, int first_column, int end_column);
     void show_household_pane(Step step);
+    void show_sum(const CoinPane& beside, Step first);
 
     const Accounts accounts_;
     const CoinLayout layout_;
@@ -58,6 +63,7 @@ private:
     CoinPane& cost_pane;
     CoinPane& profit_pane;
     CoinPane& household_pane;
+    SumSlip& sum_slip;
     /// Holds the coins and their timers, so that a rebuild ends whatever was under way.
     Node* heap_ = nullptr;
     /// The middle of the household pane's picture.

@@ -3,9 +3,11 @@
 namespace tefo {
 namespace {
 
-constexpr double kTop = 196;
-constexpr double kHeight = 836;
-constexpr double kHeading = 92;
+constexpr double kTop = 170;
+constexpr double kHeight = 862;
+/// Room for the caption over the total.
+constexpr double kHeading = 126;
+constexpr double kCaption = 50;
 constexpr double kFoot = 36;
 constexpr double kRim = 6;
 constexpr double kIconRoom = 84;
@@ -18,7 +20,7 @@ CoinPane::CoinPane(const Place& place) : Widget{place} {
     visible = false;
 }
 
-void CoinPane::enclose(Step step, double left, double right) {
+void CoinPane::enclose(Step step, int total, double left, double right) {
     const StepLook& look = look_of(step);
     width_ = right - left;
     remove_children();
@@ -31,17 +33,61 @@ void CoinPane::enclose(Step step, double left, double right) {
 
     const double indent = width_ < kNarrowestWithIcon ? kRim : kIconRoom;
     if (indent == kIconRoom) {
-        place<Box>("", {10, 10}, Size{72, 72}, BoxStyle{palette::kCream, 36});
-        place<Picture>("", {46, 46}, look.art, 0.31);
+        constexpr double kMiddle = kHeading / 2;
+        place<Box>("", {10, kMiddle - 36}, Size{72, 72}, BoxStyle{palette::kCream, 36});
+        place<Picture>("", {46, kMiddle}, look.art, 0.31);
     }
-    place<Text>("tit", {indent, 4}, Size{width_ - indent - kRim, kHeading - 8}, data().text(look.caption),
-                TextStyle{.size = 46, .color = palette::kCream});
+    const Size line{width_ - indent - kRim - 4, kCaption};
+    place<Text>("tit", {indent, 8}, line, data().text(look.caption), TextStyle{.size = 40, .color = palette::kCream});
+    place<Text>("total", {indent, 8 + kCaption}, Size{line.w, kHeading - kCaption - 18}, std::to_string(total),
+                TextStyle{.size = 58, .color = total < 0 ? Color{0xFFB8A8} : palette::kCream, .weight = Weight::heavy});
 }
 
 Point CoinPane::illustrate(std::string_view art) {
     const Point middle{width_ - kIllustrationRoom / 2 - kRim, kHeight - kFoot - 150};
     place<Picture>("", middle, art, 1.5);
     return position() + middle;
+}
+
+SumSlip::SumSlip(const Place& place) : Widget{place} {
+    visible = false;
+}
+
+void SumSlip::write(const Accounts& accounts, Step first) {
+    constexpr double kRow = 160;
+    constexpr double kTop = 20;
+    constexpr double kSign = 26;
+    constexpr double kWords = 160;
+    remove_children();
+    place<Box>("", {0, 10}, kSize, BoxStyle{palette::kInk.faded(0.2), 28});
+    place<Box>("", {}, kSize, BoxStyle{palette::kCream, 28});
+    for (std::size_t row = 0; row < 3; ++row) {
+        const auto step = static_cast<Step>(static_cast<std::size_t>(first) + row);
+        const StepLook& look = look_of(step);
+        const double y = kTop + kRow * static_cast<double>(row) + (row == 2 ? 28 : 0);
+        if (row > 0) {
+            place<Box>("", {6, y + kRow / 2 - kSign}, Size{2 * kSign, 2 * kSign}, BoxStyle{look.color, kSign});
+            place<Text>("sign", {6, y + kRow / 2 - kSign}, Size{2 * kSign, 2 * kSign}, row == 1 ? "\u2212" : "=",
+                        TextStyle{.size = 46, .color = palette::kCream, .weight = Weight::heavy});
+        }
+        place<Box>("", {64, y + kRow / 2 - 44}, Size{88, 88}, BoxStyle{palette::kWhite, 44, look.color, 6});
+        place<Picture>("", {108, y + kRow / 2}, look.art, 0.33);
+        // A long caption takes two lines, and stays just over its total.
+        place<Text>("caption", {kWords, y}, Size{kSize.w - kWords - 12, 102}, data().text(look.caption),
+                    TextStyle{.size = 38,
+                              .color = look.color,
+                              .align = Align::left,
+                              .valign = VAlign::bottom,
+                              .weight = Weight::heavy});
+        const int total = total_of(step, accounts);
+        place<Text>("total", {kWords, y + 98}, Size{kSize.w - kWords - 12, 62}, std::to_string(total),
+                    TextStyle{.size = 56,
+                              .color = total < 0 ? palette::kDeepTomato : palette::kInk,
+                              .align = Align::left,
+                              .weight = Weight::heavy});
+        if (row == 1) place<Box>("", {24, y + kRow + 12}, Size{kSize.w - 48, 6}, BoxStyle{palette::kInk, 3});
+    }
+    visible = true;
 }
 
 }  // namespace tefo

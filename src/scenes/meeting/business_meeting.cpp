@@ -255,6 +255,7 @@ private:
     }
 
     bool pay(int number) {
+        motiv_k.str = data().text("savings");
         motiv_k.coin = game().money;
         if (!pay_for_visit(game(), number)) {
             attention.visible = true;

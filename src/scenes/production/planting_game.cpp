@@ -70,9 +70,11 @@ Board& PlantingGame::show_board(std::string_view name, Args&&... args) {
 }
 
 void PlantingGame::show_notice(const Words& words) {
-    show_board<Node>("notice")
-        .place<Panel>("", {440, 360}, Size{1000, 280})
-        .place<Text>("text", {50, 50}, Size{900, 216}, words, TextStyle{.size = 62, .weight = Weight::heavy});
+    // Both notices are about the clock, so the clock heads them.
+    Panel& sheet = show_board<Node>("notice").place<Panel>("", {420, 340}, Size{1140, 300});
+    sheet.place<Picture>("", {170, 164}, "production/planting#watch", 0.9);
+    sheet.place<Text>("text", {320, 50}, Size{780, 230}, words,
+                      TextStyle{.size = 62, .align = Align::left, .weight = Weight::heavy});
 }
 
 void PlantingGame::script_explanation(PlantingFigures figures) {

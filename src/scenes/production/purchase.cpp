@@ -262,16 +262,26 @@ void Purchase::move_to_cart(ShopPanel& panel, const Bought& item, CartLines& lin
 }
 
 void Purchase::put_cart(const CartLines& lines) {
-    constexpr Size kLine{kReceipt.w / 2, kReceipt.h};
+    constexpr double kHead = 46;
+    constexpr Size kLine{kReceipt.w / 2, kReceipt.h - kHead};
     cart_list.remove_children();
     cart_list.visible = !lines.empty();
+    // A receipt: headed like the shelf that it was bought from, with each thing and its price on one line.
+    const bool seed = &lines == &seeds_;
+    cart_list.place<Box>("", {}, Size{kReceipt.w, kHead + 24},
+                         BoxStyle{seed ? palette::kDeepLeaf : palette::kDeepLake, 24});
+    cart_list.place<Box>("", {0, kHead}, Size{kReceipt.w, 24}, BoxStyle{palette::kCream});
+    cart_list.place<Text>("head", {16, 0}, Size{kReceipt.w - 32, kHead}, _("In your cart"),
+                          TextStyle{.size = 36, .color = palette::kCream});
     for (int j = 1; j <= std::min<int>(std::ssize(lines), 2); ++j) {
         const Bought& item = lines[j - 1];
-        Node& line = cart_list.place("", {kLine.w * (j - 1), 0});
-        line.place<Picture>(fmt::format("obj_name{}", &lines == &seeds_ ? j : j + 2), {66, kLine.h / 2}, item.art, 0.5);
-        line.place<Picture>(fmt::format("tefoM{}", j), {162, 54}, "ui/kit#coin", 0.5);
-        line.place<Text>(fmt::format("last_vegi{}_txt", j), {118, 82}, Size{88, 70}, std::to_string(whole(item.price)),
-                         TextStyle{.size = 48, .weight = Weight::heavy});
+        Node& line = cart_list.place("", {kLine.w * (j - 1), kHead});
+        if (j == 2) line.place<Box>("", {-2, 14}, Size{4, kLine.h - 28}, BoxStyle{palette::kPaper, 2});
+        line.place<Picture>(fmt::format("obj_name{}", seed ? j : j + 2), {58, kLine.h / 2}, item.art, 0.44);
+        line.place<Picture>(fmt::format("tefoM{}", j), {128, kLine.h / 2}, "ui/kit#coin", 0.42);
+        line.place<Text>(fmt::format("last_vegi{}_txt", j), {150, 0}, Size{kLine.w - 154, kLine.h},
+                         std::to_string(whole(item.price)),
+                         TextStyle{.size = 48, .align = Align::left, .weight = Weight::heavy});
     }
 }
 

@@ -139,6 +139,27 @@ TEST(AccountsReview, RebuildsWhatTheAnimationShowed) {
     EXPECT_EQ(places(), household);
 }
 
+TEST(AccountsReview, HeadsBothRunsOfCoinsWithTheirTotals) {
+    Playtest play{p1_8_1, sold()};
+    play.await("main.income_btn");
+    EXPECT_EQ(play.text("main.cost_pane"), "Cost\n105");
+    EXPECT_EQ(play.text("main.profit_pane"), "Profit\n146");
+    EXPECT_EQ(play.text("main.sum_slip"), "Income\n251\n\u2212\nCost\n105\n=\nProfit\n146");
+    review(play, "income_btn");
+    EXPECT_EQ(play.text("main.income_pane"), "Income\n251");
+    EXPECT_EQ(play.text("main.cost_pane"), "");
+    EXPECT_EQ(play.text("main.sum_slip"), "");
+    review(play, "profit_btn");
+    EXPECT_EQ(play.text("main.cost_pane"), "Cost\n105");
+
+    play.tap("main.next_btn");
+    play.await("main.living_btn2");
+    EXPECT_EQ(play.text("main.household_pane"), "Savings\n190");
+    EXPECT_EQ(play.text("main.sum_slip"), "Profit\n146\n\u2212\nLiving cost\n72\n=\nRemaining\n74");
+    review(play, "living_btn2");
+    EXPECT_EQ(play.text("main.sum_slip"), "");
+}
+
 TEST(AccountsDebt, EndsTheGame) {
     Playtest play{p1_8_1, sold({{"money", "0"}, {"crop_vegetable", "10,0"}})};
     play_accounts(play, {});

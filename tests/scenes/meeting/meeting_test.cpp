@@ -74,6 +74,21 @@ TEST(BusinessMeeting, InCoinModeEachVisitIsPaidOnceAndAPoorFarmerCanStillGoOn) {
     }
 }
 
+TEST(BusinessMeeting, TheMoneyMeterShowsThePaymentAndClosesAgain) {
+    Playtest play{SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"money", "7"}}};
+    EXPECT_EQ(play.text("main.motiv_k"), "Money");
+    play.tap("main.card1");
+    play.watch(50_ms);
+    EXPECT_EQ(play.text("main.motiv_k"), "Savings") << "the caption comes with the opening, the amount after it";
+    play.watch(450_ms);
+    EXPECT_EQ(play.text("main.motiv_k"), "Savings\n7");
+    play.watch(1000_ms);
+    EXPECT_EQ(play.text("main.motiv_k"), "Savings\n5");
+    play.tap("main.panel.off_btn1");
+    play.watch(3000_ms);
+    EXPECT_EQ(play.text("main.motiv_k"), "Money");
+}
+
 TEST(BusinessMeeting, EveryPageFitsAndSixRightAnswersSkipTheQuiz) {
     for (const char* language : kLanguageWords) {
         Playtest play{SceneLabel::p1_9_1,

@@ -16,6 +16,14 @@ std::string stall(int vegeNo) {
     return fmt::format("main.shops.sel_shop_btn_{}", vegeNo);
 }
 
+const Node* find_named(const Node& node, std::string_view name) {
+    if (node.name() == name) return &node;
+    for (const auto& child : node.children()) {
+        if (const Node* found = find_named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 void enter_street(Playtest& play) {
     play.tap("main.ok_btn");
     play.wait(1000_ms);
@@ -58,6 +66,17 @@ TEST(Survey, TheQuizDecidesWhatIsHeardWhatItEarnsAndWhatIsSaidAfter) {
     }
 }
 
+TEST(Survey, AStallThatTheStreetHasPassedIsGoneWhole) {
+    Playtest play{SceneLabel::p1_12_1, kAllRight};
+    enter_street(play);
+    EXPECT_EQ(play.text(stall(kTomato) + ".name"), "Tomato");
+    play.tap("main.houkou_R");
+    play.watch(1000_ms);
+    EXPECT_EQ(play.text(stall(kTomato) + ".name"), "");
+    EXPECT_EQ(play.text(stall(kPotato) + ".name"), "");
+    EXPECT_EQ(play.text(stall(kBulbOnion) + ".name"), "Bulb onion");
+}
+
 TEST(Survey, OneExportStallClosesTheOthersAndASecondLookCostsNoTurn) {
     Playtest play{SceneLabel::p1_12_1, kAllRight, {.language = "fr"}};
     enter_street(play);
@@ -78,7 +97,10 @@ TEST(Survey, TheTalkScrollsByArrowsOnADesktopAndByDraggingOnAPhone) {
         Playtest play{SceneLabel::p1_12_1, kAllRight, {.phone = phone}};
         enter_street(play);
         visit(play, kTomato);
-        const std::string last_line = play.off().core.data.crop(kTomato).line[5];
+        const auto& lines = play.off().core.data.crop(kTomato).line;
+        const std::string first_line = lines[0];
+        const std::string last_line = lines[5];
+        const std::string its_question = lines[4];
         EXPECT_EQ(play.text("main.line_cast.line_in.line6"), "");
         EXPECT_EQ(play.offers("main.line_cast.houkou_D"), !phone);
         for (int step = 0; step < 7; ++step) {
@@ -91,7 +113,15 @@ TEST(Survey, TheTalkScrollsByArrowsOnADesktopAndByDraggingOnAPhone) {
             }
         }
         play.watch(1000_ms);
-        EXPECT_EQ(play.text("main.line_cast.line_in"), last_line);
+        // The last answer is reached, with its question still above it and no empty page below.
+        const std::string shown = play.text("main.line_cast.line_in");
+        EXPECT_THAT(shown, testing::EndsWith(its_question + "\n" + last_line));
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr(first_line)));
+        const Node* line = find_named(play.clip(), "line6");
+        ASSERT_NE(line, nullptr);
+        const Node* last = find_named(*line, "box");
+        constexpr double kFootOfTheTalk = 196 + 866 - 30;
+        EXPECT_NEAR(last->to_stage()(last->bounds()).bottom(), kFootOfTheTalk, 1);
     }
 }
 

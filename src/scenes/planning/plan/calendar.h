@@ -8,11 +8,11 @@ namespace tefo {
 class Calendar final : public Node {
 public:
     static constexpr Size kSize{1548, 346};
-    static constexpr double kMonthWidth = 258;
-    /// Through which the strip is seen.
+    /// Through which the strip is seen: five whole months, so that no name is cut.
     static constexpr Rect kWindow{300, 8, 1228, 330};
-    /// The middle of the month that the strip has been moved to.
-    static constexpr double kCursorX = kWindow.x + 2 * kMonthWidth;
+    static constexpr double kMonthWidth = kWindow.w / 5;
+    /// The middle of the month that the strip has been moved to, with one month before it in sight.
+    static constexpr double kCursorX = kWindow.x + 1.5 * kMonthWidth;
 
     /// `slot` is 1 or 2; the second holds the crop that the next training is about.
     Calendar(const Place& place, int slot, int vegeNo);

@@ -20,8 +20,7 @@ class TrainingPages final : public Widget {
     const int vegeno = crop_of_visit(game(), game().training_vege_cu);
     Node& dam = place("dam", kPhoto.corner());
     Panel& board = place<Panel>("", kCaption.corner(), kCaption.size(), Panel::Border::none);
-    Text& title = board.place<Text>("title", {}, kCaption.size(),
-                                    filled(_("How to grow it well:\n{}"), crop_name(vegeno).str()), heading_style(76));
+    Node& cover = board.place("");
     Text& com_txt = board.place<Text>("com_txt", {32, 16}, Size{kCaption.w - 56, kCaption.h - 32}, Words{},
                                       TextStyle{.size = caption_size(), .align = Align::left});
     Panel& progress = place<Panel>("", kProgress.corner(), kProgress.size());
@@ -33,6 +32,7 @@ class TrainingPages final : public Widget {
 
 public:
     explicit TrainingPages(const Place& where) : Widget{where} {
+        place_contents();
         const Rect frame = kPhoto.grown(16);
         place<Box>("", frame.corner(), frame.size(), BoxStyle{palette::kPaper, 20, palette::kDeepSoil, 16})
             .set_layer(layer::kBackdrop);
@@ -47,10 +47,27 @@ private:
         return language == Language::en ? 58 : language == Language::sp ? 43 : 48;
     }
 
+    /// The first page's title, over the six steps that the pages go through.
+    void place_contents() {
+        cover.place<Text>("title", {20, 8}, Size{kCaption.w - 40, 196},
+                          filled(_("How to grow it well:\n{}"), crop_name(vegeno).str()), heading_style(72));
+        constexpr double kPitch = 204;
+        constexpr double kMiddle = 282;
+        const double first = kCaption.w / 2 - kPitch * (kPages - 2) / 2;
+        for (int page = 2; page <= kPages; ++page) {
+            const double x = first + kPitch * (page - 2);
+            cover.place<Box>("", {x - 62, kMiddle - 62}, Size{124, 124}, BoxStyle{palette::kPaper, 62});
+            cover.place<TaskBadge>("", {x, kMiddle}, static_cast<Task>(page - 1)).set({.scale = 1.6});
+            if (page < kPages) {
+                cover.place<Picture>("", {x + kPitch / 2, kMiddle}, "ui/kit#glyph-arrow", 0.55).tinted(palette::kSoil);
+            }
+        }
+    }
+
     void turn_to(int page) {
         badge.remove_children();
         count.write(fmt::format("{} / {}", page, kPages));
-        title.visible = page == 1;
+        cover.visible = page == 1;
         if (page == 1) {
             badge.place<Picture>("", {}, crop_art(vegeno), 0.66).centred();
             step.write(crop_name(vegeno));

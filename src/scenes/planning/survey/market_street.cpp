@@ -17,6 +17,8 @@ namespace {
 constexpr int kColumns = 5;
 constexpr int kPositions = 4;
 constexpr double kColumnWidth = 470;
+/// Between the stalls of one column, with their visitors, and those of the next.
+constexpr double kWindowLeft = 440;
 constexpr Duration kHurryInterval = 30'000_ms;
 /// The crops of the far row and then of the near one, from the left.
 constexpr std::array<int, kCropCount> shop_dt{kTomato, kBulbOnion, kCabbage,      kFrenchBean, kCoffee,
@@ -31,7 +33,9 @@ std::vector<HelpBoard::Step> explanation() {
 
 /// Ten stalls in two rows. The four members of the family go to one each, in turn, and hear about its crop.
 class MarketStreet final : public Scene {
-    Node& shops = place("shops");
+    Node& street = place("");
+    /// The stalls, seen through a window that starts after the list of turns, so that one is either in sight or gone.
+    Node& shops = place("").place("shops");
     TurnList& turns = place<TurnList>("", TurnList::kCorner);
     PushButton& houkou_L = place<PushButton>("houkou_L", {430, 590}, button::left());
     PushButton& houkou_R = place<PushButton>("houkou_R", {1846, 590}, button::right());
@@ -76,7 +80,9 @@ public:
             at(frame, fmt::format("pos{}", position)).aplay(10).sound("p6").run([this, position] {
                 arrive_at(position);
             });
-            at(frame).slide(shops, {.x = -kColumnWidth * (position - 1)}, {Easing::SHOW_DURATION.ticks / 2});
+            const Look along{.x = -kColumnWidth * (position - 1)};
+            at(frame).slide(shops, along, {Easing::SHOW_DURATION.ticks / 2});
+            at(frame).slide(street, along, {Easing::SHOW_DURATION.ticks / 2});
             at(frame + 5).astop();
         }
         at(49, "next_v1").aplay(3).music("taiki").send(help_btn, "off").run([this] { enabled = false; });
@@ -85,8 +91,9 @@ public:
 
 private:
     void place_stalls() {
-        shops.slides = true;
-        shops.place<Picture>("", {}, "planning/street");
+        street.slides = shops.slides = true;
+        street.place<Picture>("", {}, "planning/street");
+        shops.parent()->mask = Rect{kWindowLeft, 0, kStage.w - kWindowLeft, kStage.h};
         int position = 0;
         for (const int vegeNo : shop_dt) {
             const int column = position % kColumns;
