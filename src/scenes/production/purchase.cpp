@@ -183,7 +183,7 @@ void Purchase::set_demo() {
 }
 
 void Purchase::set_seed_shop() {
-    const int length = std::min(std::ssize(vege_dt), std::ptrdiff_t{kSeedPanels});
+    const int length = std::min(static_cast<int>(vege_dt.size()), kSeedPanels);
     s_panel1.set_length(length);
     for (int number = 1; number <= kSeedPanels; ++number) {
         const SeedOffer offer = number <= length ? vege_dt[number - 1] : SeedOffer{};
@@ -264,7 +264,7 @@ void Purchase::put_cart(const CartLines& lines) {
     constexpr Size kLine{kReceipt.w / 2, kReceipt.h};
     cart_list.remove_children();
     cart_list.visible = !lines.empty();
-    for (int j = 1; j <= std::min<int>(std::ssize(lines), 2); ++j) {
+    for (int j = 1; j <= std::min(static_cast<int>(lines.size()), 2); ++j) {
         const Bought& item = lines[j - 1];
         Node& line = cart_list.place("", {kLine.w * (j - 1), 0});
         line.place<Picture>(fmt::format("obj_name{}", &lines == &seeds_ ? j : j + 2), {66, kLine.h / 2}, item.art, 0.5);
