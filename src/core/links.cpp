@@ -51,7 +51,7 @@ std::optional<std::string> link_address(const std::string& data, const std::stri
                                         Language language) {
     const std::string path = data + "/xml/links.xml";
     try {
-        const std::string setting = read_setting(path, link, language);
+        std::string setting = read_setting(path, link, language);
         if (is_web_address(setting)) return setting;
         if (is_shipped_page(assets, setting)) return file_address(fs::path{assets} / setting);
         log::error(fmt::format("{}: \"{}\" is neither a web address nor a page of the game", path, setting));

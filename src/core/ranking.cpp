@@ -19,6 +19,7 @@ void Ranking::load_ranking_data() {
 
 void Ranking::save() {
     std::vector<Record> records;
+    records.reserve(entries_.size());
     for (const RankingEntry& entry : entries_) {
         records.push_back({{{"no", ""},
                             {"datim", entry.datim},

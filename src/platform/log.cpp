@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <exception>
 #include <utility>
 
 namespace tefo::log {
@@ -44,6 +45,15 @@ void error(std::string_view line) {
 
 std::vector<std::string> take_errors() {
     return std::exchange(kept_errors(), {});
+}
+
+int run_program(int (*body)(int, char**), int argc, char** argv) {
+    try {
+        return body(argc, argv);
+    } catch (const std::exception& failure) {
+        error(failure.what());
+        return 1;
+    }
 }
 
 }  // namespace tefo::log

@@ -15,4 +15,7 @@ void error(std::string_view line);
 /// The errors logged since the last call, oldest first.
 std::vector<std::string> take_errors();
 
+/// Runs a program's body as its main(). Whatever it throws is logged as an error, and the program then exits with 1.
+int run_program(int (*body)(int, char**), int argc, char** argv);
+
 }  // namespace tefo::log

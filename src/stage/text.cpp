@@ -50,11 +50,6 @@ void Text::recolor(Color color) {
     restyle(style);
 }
 
-void Text::resize(Size box) {
-    box_ = box;
-    block_.reset();
-}
-
 const TextBlock& Text::block() const {
     if (!block_ || edition_ != catalog_edition()) {
         block_ = lay_out_text(words_.str(), box_, style_);

@@ -18,7 +18,6 @@ public:
     void write(Words words);
     void restyle(const TextStyle& style);
     void recolor(Color color);
-    void resize(Size box);
 
     const Words& words() const { return words_; }
     const TextStyle& style() const { return style_; }

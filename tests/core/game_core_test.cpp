@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <vector>
 
 #include "core_fixture.h"
 
@@ -12,7 +13,7 @@ using enum SceneLabel;
 using NewGame = CoreTest;
 
 TEST_F(NewGame, StartsWithWhatEitherOfLastYearsPairsLeft) {
-    const std::set<std::pair<int, int>> expected[] = {
+    const std::vector<std::set<std::pair<int, int>>> expected{
         {{0, 116}, {2, 95}}, {{0, 100}, {2, 126}}, {{0, 105}, {2, 104}}, {{0, 179}, {2, 181}}};
     for (int type = kYouths; type <= kSeniors; ++type) {
         state.farmers_type = type;
@@ -22,15 +23,16 @@ TEST_F(NewGame, StartsWithWhatEitherOfLastYearsPairsLeft) {
             EXPECT_EQ(state.start_money, state.money);
             drawn.emplace(state.einou_vptr, state.money);
         }
-        EXPECT_EQ(drawn, expected[type - 1]);
+        EXPECT_EQ(drawn, expected.at(type - 1));
     }
 }
 
 TEST_F(NewGame, FirstCropsFollowRouteAndSeason) {
-    const struct {
+    struct Case {
         int shuukai, route;
         std::array<int, 4> crops;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {1, 1, {8, 3, 8, 3}}, {1, 3, {8, 5, 8, 5}}, {2, 1, {2, 4, 2, 4}}, {2, 2, {8, 5, 2, 4}}, {2, 4, {8, 3, 2, 4}}};
     for (const auto& [shuukai, route, crops] : cases) {
         state = {.farmers_name = "Ada",
@@ -105,11 +107,13 @@ TEST_F(Arrival, TrainingCountsTwoVisitsOrOneAndARepeatedCrop) {
 }
 
 TEST_F(Arrival, TheEndButtonUndoesWhatAReplayWouldDoTwice) {
-    const struct {
+    struct Case {
         SceneLabel label;
         int money;
         double price;
-    } cases[] = {{p1_8_1, 100, 2}, {p1_9_1, 100, 2}, {p1_6_1, 100, 2}, {p1_19_1, 40, 1}, {p1_16_1, 40, 2}};
+    };
+    const std::vector<Case> cases{
+        {p1_8_1, 100, 2}, {p1_9_1, 100, 2}, {p1_6_1, 100, 2}, {p1_19_1, 40, 1}, {p1_16_1, 40, 2}};
     for (const auto& [label, money, price] : cases) {
         start_game();
         state.money = 100;
@@ -129,7 +133,7 @@ using LanguageFile = CoreTest;
 
 TEST_F(LanguageFile, AnythingButTheFourWordsCountsAsMissing) {
     EXPECT_TRUE(core.open_language_menu_f);
-    const std::pair<const char*, std::optional<Language>> cases[] = {
+    const std::vector<std::pair<const char*, std::optional<Language>>> cases{
         {"fr", Language::fr}, {"ch", {}},   {"\xEF\xBB\xBF jp\r\n", Language::jp}, {"", {}}, {"sp", Language::sp},
         {"en", Language::en}, {"en fr", {}}};
     for (const auto& [text, language] : cases) {

@@ -1,4 +1,5 @@
 #include <tuple>
+#include <vector>
 
 #include "core_fixture.h"
 
@@ -74,7 +75,7 @@ TEST_F(DataFiles, AMalformedLanguageFileIsLoggedAndCountsAsMissing) {
 TEST_F(DataFiles, ABadBalanceFileIsNamedWithThePlaceInOneLine) {
     const auto load = [this] { load_tefo(home.path()); };
     EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr("xml/tefo.xml")));
-    const std::pair<std::string, const char*> cases[] = {
+    const std::vector<std::pair<std::string, const char*>> cases{
         {"<meeting1>126</meeting2>", ":2: "},
         {"<meeting1>126,128</meeting1>", ":2: meeting1 entry 2 "},
         {"<meeting1>126,</meeting1>", ":2: meeting1 entry 2 "},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace tefo {
 namespace {
@@ -16,7 +17,7 @@ TEST(Numbers, WholeCutsTowardZeroAndNeverOverflows) {
 }
 
 TEST(Numbers, TextIsTheShortestThatReadsBack) {
-    const std::pair<double, const char*> cases[] = {
+    const std::vector<std::pair<double, const char*>> cases{
         {3, "3"}, {-1, "-1"}, {1.05, "1.05"}, {-0.0, "0"}, {100000, "100000"}, {0.1 + 0.2, "0.30000000000000004"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(number_text(value), text);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <regex>
+#include <vector>
 
 #include "core/saved_fields.h"
 #include "core_fixture.h"
@@ -36,50 +37,50 @@ TEST_F(Saves, TheFileHasTheFormatThatOtherCopiesRead) {
     core.save_game_data(p1_9_0n);
 
     const char* zeros = "0,0,0,0,0,0,0,0,0,0,0,0";
-    const std::pair<const char*, const char*> elements[] = {{"no", "1"},
-                                                            {"datim", ""},
-                                                            {"farmers_name", "Ada"},
-                                                            {"farmers_type", "1"},
-                                                            {"route_type", "1"},
-                                                            {"label", "p1_9_0n"},
-                                                            {"shuukai", "1"},
-                                                            {"award_type", "1"},
-                                                            {"use_vegetable", "5,8,5,8"},
-                                                            {"shop_vegetable", "0,0,0,0"},
-                                                            {"einou_kenshuu", "0"},
-                                                            {"einou_question", "0"},
-                                                            {"wife_join", "1"},
-                                                            {"quiz_ans", "0,0,0,0,0,0"},
-                                                            {"business_meeting", "0,0,0,0,0,0,0"},
-                                                            {"money", "0"},
-                                                            {"price_vegetable", "1.05,0.5"},
-                                                            {"crop_vegetable", "0,0"},
-                                                            {"cost_vegetable", "0,0"},
-                                                            {"quality_vegetable", "0,0"},
-                                                            {"seed_shop", "0,0,0,0,0,0"},
-                                                            {"root_check1", zeros},
-                                                            {"root_check2", zeros},
-                                                            {"management1", zeros},
-                                                            {"management2", zeros},
-                                                            {"cultivation1", zeros},
-                                                            {"cultivation2", zeros},
-                                                            {"bak_motivation_skill", "0"},
-                                                            {"bak_motivation_skill2", "0"},
-                                                            {"aisatu_cu", "0"},
-                                                            {"aisatu_dt", "0,0,0,0,0,0,0"},
-                                                            {"training_vege_cu", "0"},
-                                                            {"tefo_saigai_cu", "0"},
-                                                            {"einou_vptr", "0"},
-                                                            {"sakuzuke_point", "1"},
-                                                            {"slot_atari", "0"},
-                                                            {"end_shop", "-1,-1"},
-                                                            {"end_money", "-1,-1"},
-                                                            {"meet_buyer", ",,,"},
-                                                            {"route_type1", "0"},
-                                                            {"forum_click", "0"},
-                                                            {"total_profit", "0,0,0"},
-                                                            {"max_motivation", "0"},
-                                                            {"start_money", "0"}};
+    const std::vector<std::pair<const char*, const char*>> elements{{"no", "1"},
+                                                                    {"datim", ""},
+                                                                    {"farmers_name", "Ada"},
+                                                                    {"farmers_type", "1"},
+                                                                    {"route_type", "1"},
+                                                                    {"label", "p1_9_0n"},
+                                                                    {"shuukai", "1"},
+                                                                    {"award_type", "1"},
+                                                                    {"use_vegetable", "5,8,5,8"},
+                                                                    {"shop_vegetable", "0,0,0,0"},
+                                                                    {"einou_kenshuu", "0"},
+                                                                    {"einou_question", "0"},
+                                                                    {"wife_join", "1"},
+                                                                    {"quiz_ans", "0,0,0,0,0,0"},
+                                                                    {"business_meeting", "0,0,0,0,0,0,0"},
+                                                                    {"money", "0"},
+                                                                    {"price_vegetable", "1.05,0.5"},
+                                                                    {"crop_vegetable", "0,0"},
+                                                                    {"cost_vegetable", "0,0"},
+                                                                    {"quality_vegetable", "0,0"},
+                                                                    {"seed_shop", "0,0,0,0,0,0"},
+                                                                    {"root_check1", zeros},
+                                                                    {"root_check2", zeros},
+                                                                    {"management1", zeros},
+                                                                    {"management2", zeros},
+                                                                    {"cultivation1", zeros},
+                                                                    {"cultivation2", zeros},
+                                                                    {"bak_motivation_skill", "0"},
+                                                                    {"bak_motivation_skill2", "0"},
+                                                                    {"aisatu_cu", "0"},
+                                                                    {"aisatu_dt", "0,0,0,0,0,0,0"},
+                                                                    {"training_vege_cu", "0"},
+                                                                    {"tefo_saigai_cu", "0"},
+                                                                    {"einou_vptr", "0"},
+                                                                    {"sakuzuke_point", "1"},
+                                                                    {"slot_atari", "0"},
+                                                                    {"end_shop", "-1,-1"},
+                                                                    {"end_money", "-1,-1"},
+                                                                    {"meet_buyer", ",,,"},
+                                                                    {"route_type1", "0"},
+                                                                    {"forum_click", "0"},
+                                                                    {"total_profit", "0,0,0"},
+                                                                    {"max_motivation", "0"},
+                                                                    {"start_money", "0"}};
     std::string expected = "<xml><dt>";
     for (const auto& [name, text] : elements) expected += fmt::format("<{0}>{1}</{0}>", name, text);
     for (int no = 2; no <= 20; ++no) {
@@ -160,7 +161,7 @@ TEST_F(Saves, OddValuesAreMended) {
 }
 
 TEST_F(Saves, OnlyWhatTheSceneCannotPlayIsRefused) {
-    const std::pair<const char*, bool> cases[] = {
+    const std::vector<std::pair<const char*, bool>> cases{
         {"<label>p9_9</label>", false},
         {"<farmers_name/>", false},
         {"<farmers_type>5</farmers_type>", false},
@@ -195,8 +196,8 @@ TEST_F(Saves, ARefusedRecordStaysInTheFile) {
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
-    const std::string damaged[] = {"<xml>" + record(), "not xml", std::string(64, '\0'), "<html><p/></html>",
-                                   "<xml/><xml>" + record() + "</xml>"};
+    const std::vector<std::string> damaged{"<xml>" + record(), "not xml", std::string(64, '\0'), "<html><p/></html>",
+                                           "<xml/><xml>" + record() + "</xml>"};
     int number = 0;
     for (const std::string& text : damaged) {
         home.write(kSaveFile, text);

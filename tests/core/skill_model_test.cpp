@@ -1,5 +1,7 @@
 #include "core/skill_model.h"
 
+#include <vector>
+
 #include "core_fixture.h"
 
 namespace tefo {
@@ -29,10 +31,10 @@ TEST_F(SkillModel, SkillPointsCountByTheAchievementRate) {
 }
 
 TEST_F(SkillModel, APerfectFirstSeasonGivesTheBalancedHearts) {
-    const std::vector<int> hearts[] = {{2, 3, 4, 5, 8, 11, 12, 12, 13, 14, 17},
-                                       {2, 3, 4, 5, 7, 10, 11, 11, 12, 13, 16},
-                                       {3, 4, 5, 6, 8, 11, 12, 12, 13, 14, 17},
-                                       {1, 2, 3, 4, 6, 9, 10, 10, 11, 12, 14}};
+    const std::vector<std::vector<int>> hearts{{2, 3, 4, 5, 8, 11, 12, 12, 13, 14, 17},
+                                               {2, 3, 4, 5, 7, 10, 11, 11, 12, 13, 16},
+                                               {3, 4, 5, 6, 8, 11, 12, 12, 13, 14, 17},
+                                               {1, 2, 3, 4, 6, 9, 10, 10, 11, 12, 14}};
     for (int type = kYouths; type <= kSeniors; ++type) {
         core.new_game();
         state.farmers_type = type;
@@ -43,7 +45,7 @@ TEST_F(SkillModel, APerfectFirstSeasonGivesTheBalancedHearts) {
             if (sceneNo == kSurveyScene) state.root_check1[sceneNo] = 4;
             reached.push_back(heart_level(computed().motivation_skill));
         }
-        EXPECT_EQ(reached, hearts[type - 1]) << type;
+        EXPECT_EQ(reached, hearts.at(type - 1)) << type;
         EXPECT_LT(core.skills.last_management_skill, core.skills.management_skill)
             << "the sales come after the harvest";
     }
@@ -62,10 +64,11 @@ TEST_F(SkillModel, LeavesOutOnlyTheLastSceneOfItsOwnSeason) {
 }
 
 TEST_F(SkillModel, WhoeverTakesTheCourseLateLearnsAtTheFirstSeasonsRate) {
-    const struct {
+    struct Case {
         int first_route, second_route;
         double survey_points, gain;
-    } cases[] = {{3, 1, 5, 1.12}, {1, 1, 0, 1.12}, {1, 1, 5, 0.56}, {3, 3, 0, 0.56}};
+    };
+    const std::vector<Case> cases{{3, 1, 5, 1.12}, {1, 1, 0, 1.12}, {1, 1, 5, 0.56}, {3, 3, 0, 0.56}};
     for (const auto& [first_route, second_route, survey_points, gain] : cases) {
         state = {.farmers_name = "Ada", .route_type = second_route, .route_type1 = first_route};
         state.root_check1[kSurveyScene] = survey_points;
@@ -83,10 +86,11 @@ TEST_F(SkillModel, HalfAPointDoesNotOpenTheSecondSeason) {
 }
 
 TEST_F(SkillModel, OnlySpendingAboveTheReserveMakesUpForTheCut) {
-    const struct {
+    struct Case {
         double motivation, spent, kept, para2, capped;
-    } cases[] = {{10, 50, 80, 20, 9.5}, {10, 0, 300, 20, 8}, {10, 20, 101, 20, 9}, {10, 60, 40, 20, 8},
-                 {10, 300, 0, 20, 10},  {-2, 0, 0, 20, 0},   {10, 0, 300, 0, 10},  {10, 50, 0, 0, 8}};
+    };
+    const std::vector<Case> cases{{10, 50, 80, 20, 9.5}, {10, 0, 300, 20, 8}, {10, 20, 101, 20, 9}, {10, 60, 40, 20, 8},
+                                  {10, 300, 0, 20, 10},  {-2, 0, 0, 20, 0},   {10, 0, 300, 0, 10},  {10, 50, 0, 0, 8}};
     for (const auto& [motivation, spent, kept, para2, capped] : cases) {
         core.data.balance.para2 = para2;
         EXPECT_DOUBLE_EQ(motivation_cap(motivation, spent, kept, core.data.balance), capped) << spent << ' ' << kept;
@@ -104,7 +108,7 @@ TEST_F(SkillModel, OnlyTheFirstCutScalesTheOtherSkills) {
 }
 
 TEST(HeartLevel, IsHalfTheMotivationFromOneToTwenty) {
-    const std::pair<double, int> cases[] = {{0, 0}, {-3, 1}, {0.3, 1}, {3.9, 1}, {4, 2}, {41, 20}, {1e300, 20}};
+    const std::vector<std::pair<double, int>> cases{{0, 0}, {-3, 1}, {0.3, 1}, {3.9, 1}, {4, 2}, {41, 20}, {1e300, 20}};
     for (const auto& [motivation, hearts] : cases) EXPECT_EQ(heart_level(motivation), hearts) << motivation;
 }
 

@@ -133,7 +133,9 @@ TEST(Saving, KillingTheGameInTheMiddleNeverLosesASlot) {
     }
     for (int kills = 0; kills < 40; ++kills) {
         const pid_t child = fork();
-        while (child == 0) core->save_game_data(SceneLabel::p0_5);
+        if (child == 0) {
+            for (;;) core->save_game_data(SceneLabel::p0_5);  // until the parent kills it
+        }
         ASSERT_GT(child, 0);
         usleep(random.below(8000));
         kill(child, SIGKILL);

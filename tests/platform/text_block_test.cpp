@@ -41,7 +41,7 @@ TEST(TextBlock, ReadsMarkupOnlyWhenAskedAndOnlyWhenItIsSound) {
         std::string shown;
     };
     for (const auto& [text, rich, shown] : std::vector<Case>{
-             {"<b>a</b> <font color=\"#FF0000\" size=\"50\">b</font><br>c &amp; d", true, "a b\nc & d"},
+             {R"(<b>a</b> <font color="#FF0000" size="50">b</font><br>c &amp; d)", true, "a b\nc & d"},
              {"<b>open", true, "<b>open"},
              {"<blink>x</blink>", true, "<blink>x</blink>"},
              {"<b>&</b>", false, "<b>&</b>"},

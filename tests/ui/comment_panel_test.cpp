@@ -1,5 +1,8 @@
 #include "ui/comment_panel.h"
 
+#include <tuple>
+#include <vector>
+
 #include "support/playtest.h"
 
 namespace tefo {
@@ -23,7 +26,7 @@ struct Comments : testing::Test {
 };
 
 TEST_F(Comments, EachVariantComesInItsOwnTimeAndClosesOnOneClick) {
-    const std::tuple<Variant, Duration, Heard> cases[] = {
+    const std::vector<std::tuple<Variant, Duration, Heard>> cases{
         {Variant::caption, 0_ms, {"sound:p26"}},
         {Variant::plain, 0_ms, {"sound:p26", "sound:p1"}},
         {Variant::late_and_silent, 1000_ms, {}},

@@ -215,10 +215,5 @@ int run(int argc, char** argv) {
 }  // namespace tefo
 
 int main(int argc, char** argv) {
-    try {
-        return tefo::run(argc, argv);
-    } catch (const std::exception& failure) {
-        tefo::log::error(failure.what());
-        return 1;
-    }
+    return tefo::log::run_program(tefo::run, argc, argv);
 }

@@ -18,7 +18,7 @@ public:
 
     /// The arguments follow the `Place` in the scene's constructor.
     template <class Scene, class... Args>
-    void add(SceneLabel label, Args... args) {
+    void add(SceneLabel label, const Args&... args) {
         makers_[label] = [args...](const Place& place) { return std::make_unique<Scene>(place, args...); };
     }
 

@@ -96,7 +96,7 @@ void AccountsScreen::celebrate() {
         const Point spot{40 + 60.0 * i, 800 - 90 * std::sin(i * 0.39) + 50 * (i % 2)};
         cong.place<Picture>("", spot, "ui/kit#sparkle")
             .tween({.alpha = 0}, thirtieths(10),
-                   {.delay = thirtieths(5 * (i % 4)), .repeat = TweenOptions::kForever, .yoyo = true});
+                   {.delay = thirtieths(5) * (i % 4), .repeat = TweenOptions::kForever, .yoyo = true});
     }
     at(354).run([&cong] { cong.remove(); });
 }

@@ -184,7 +184,7 @@ void Purchase::set_demo() {
 }
 
 void Purchase::set_seed_shop() {
-    const int length = std::min(std::ssize(vege_dt), std::ptrdiff_t{kSeedPanels});
+    const int length = std::min(static_cast<int>(vege_dt.size()), kSeedPanels);
     s_panel1.set_length(length);
     for (int number = 1; number <= kSeedPanels; ++number) {
         const SeedOffer offer = number <= length ? vege_dt[number - 1] : SeedOffer{};
@@ -273,7 +273,7 @@ void Purchase::put_cart(const CartLines& lines) {
     cart_list.place<Box>("", {0, kHead}, Size{kReceipt.w, 24}, BoxStyle{palette::kCream});
     cart_list.place<Text>("head", {16, 0}, Size{kReceipt.w - 32, kHead}, _("In your cart"),
                           TextStyle{.size = 36, .color = palette::kCream});
-    for (int j = 1; j <= std::min<int>(std::ssize(lines), 2); ++j) {
+    for (int j = 1; j <= std::min(static_cast<int>(lines.size()), 2); ++j) {
         const Bought& item = lines[j - 1];
         Node& line = cart_list.place("", {kLine.w * (j - 1), kHead});
         if (j == 2) line.place<Box>("", {-2, 14}, Size{4, kLine.h - 28}, BoxStyle{palette::kPaper, 2});

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tefo {
 namespace {
 
 TEST(Motivation, TheMeterShowsOnlyWhatIsWorthShowing) {
-    const std::pair<MeterReading, MeterRun> cases[] = {
+    const std::vector<std::pair<MeterReading, MeterRun>> cases{
         {{3, 7, 6, 14, 10}, MeterRun::count},
         {{9, 6, 18, 12, 0}, MeterRun::count},
         {{2, 2, 5.004, 5.009, 4}, MeterRun::no_gain},

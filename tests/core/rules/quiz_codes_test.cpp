@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace tefo {
 namespace {
 
 TEST(QuizCodes, ACodeGivesBackItsPicksWhateverTheirOrder) {
-    const struct {
+    struct Case {
         std::vector<int> picks;
         int code, right;
-    } cases[] = {{{3, 1, 2}, 12300, 3}, {{5, 2, 1}, 12005, 2}, {{3, 4, 5}, 345, 1}, {{1, 4, 5}, 10045, 1}, {{}, 0, 0}};
+    };
+    const std::vector<Case> cases{
+        {{3, 1, 2}, 12300, 3}, {{5, 2, 1}, 12005, 2}, {{3, 4, 5}, 345, 1}, {{1, 4, 5}, 10045, 1}, {{}, 0, 0}};
     for (const auto& [picks, code, right] : cases) {
         EXPECT_EQ(pick_code(picks), code);
         EXPECT_EQ(right_picks(code), right) << code;

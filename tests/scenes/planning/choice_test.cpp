@@ -26,7 +26,7 @@ SaveValues with(SaveValues record, const SaveValues& changes) {
 
 std::string card_path(const Playtest& play, int vegeNo) {
     for (int card = 1; card <= 4; ++card) {
-        const std::string path = fmt::format("main.crop{}", card);
+        std::string path = fmt::format("main.crop{}", card);
         if (play.text(path).find(crop_name(vegeNo).str()) != std::string::npos) return path;
     }
     return "no card";

@@ -51,7 +51,7 @@ TEST(Planting, TheDemonstrationRepeatsItsRowWithoutAMiss) {
         play.tap("main.demo_btn");
         play.wait(1200_ms);
         play.take_cues();
-        play.watch(1000_ms * (2 * period));
+        play.watch(2000_ms * period);
         const std::vector<std::string> cues = play.take_cues();
         EXPECT_EQ(std::ssize(cues), 2 * presses);
         EXPECT_THAT(cues, testing::Not(testing::Contains("sound:p15")));
