@@ -28,8 +28,8 @@ void put_vacancies(Node& board, int taken) {
         slot.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1))).alpha = 0.4;
         slot.place<Text>("", {62 - 36, 58 - 37}, Size{72, 72}, std::to_string(index + 1),
                          TextStyle{.color = palette::kDeepSoil, .weight = Weight::heavy});
-        for (double x = 150; x < kRow.w - 40; x += 28) {
-            slot.place<Box>("", {x, kRow.h / 2 + 18}, Size{14, 6}, BoxStyle{palette::kPaper, 3});
+        for (int dash = 0; 150 + 28.0 * dash < kRow.w - 40; ++dash) {
+            slot.place<Box>("", {150 + 28.0 * dash, kRow.h / 2 + 18}, Size{14, 6}, BoxStyle{palette::kPaper, 3});
         }
     }
 }

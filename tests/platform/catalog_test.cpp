@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/text_block.h"
 
@@ -14,7 +15,7 @@ TEST(ShownNumbers, EachLanguageWritesItsOwnMarks) {
         double value;
         const char *en, *fr, *ja, *es;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {0, "0", "0", "0", "0"},
         {-0.0, "0", "0", "0", "0"},
         {3, "3", "3", "3", "3"},

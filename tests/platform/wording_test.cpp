@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,7 +62,7 @@ TEST(Wording, ThePlayersActionHasOneVerbInEachLanguage) {
         bool english;
         const char* other_verbs;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"fr", true, R"(\b([Tt]ap|[Tt]aps|[Tt]apped|[Cc]lick|[Cc]licks|[Cc]licked|[Tt]ouch)\b)"},
         {"fr", false, R"(\b([Tt]ouche[zr]|[Tt]ouchant|[Cc]lique[zr]?)\b)"},
         {"es", false, R"(\b([Tt]oque|[Tt]oquen|[Hh]aga clic|[Pp]resione|[Oo]prima|[Cc]liquee)\b)"},

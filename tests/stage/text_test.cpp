@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tefo {
 namespace {
 
@@ -13,7 +15,7 @@ TEST(NameInLines, BreaksOnlyANameThatWouldShrinkPastReading) {
         Size box;
         const char* written;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"Ada", {284, 88}, "Ada"},
         {"", {284, 88}, ""},
         {"W", {20, 88}, "W"},

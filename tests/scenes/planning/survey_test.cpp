@@ -115,7 +115,7 @@ TEST(Survey, TheTalkScrollsByArrowsOnADesktopAndByDraggingOnAPhone) {
         play.watch(1000_ms);
         // The last answer is reached, with its question still above it and no empty page below.
         const std::string shown = play.text("main.line_cast.line_in");
-        EXPECT_THAT(shown, testing::EndsWith(its_question + "\n" + last_line));
+        EXPECT_THAT(shown, testing::EndsWith(fmt::format("{}\n{}", its_question, last_line)));
         EXPECT_THAT(shown, testing::Not(testing::HasSubstr(first_line)));
         const Node* line = find_named(play.clip(), "line6");
         ASSERT_NE(line, nullptr);
