@@ -1,5 +1,7 @@
 #include "platform/detail/paint_jobs.h"
 
+#include "platform/detail/heap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -14,10 +16,10 @@ constexpr double kPixelsPerBand = 300'000;
 /// Below this, starting a thread and parsing the drawings again for it takes longer than it saves.
 constexpr double kPixelsPerThread = 60'000;
 constexpr int kMostThreads = 8;
-/// The jobs that other threads may paint go in waves of about a screen's pixels, and no band of a wave is begun until
-/// every job two waves before it has been handed over. So the pixels of a large batch, as on a change of scene, do not
-/// all wait at once beside what the canvas makes of them.
-constexpr double kPixelsPerWave = 2'000'000;
+/// A job that other threads may paint is begun only while the pixels begun and not yet handed over, its own
+/// included, are within this, about two screens, or when there are none. So the pixels of a large batch, as on a
+/// change of scene, do not all wait at once beside what the canvas makes of them.
+constexpr double kMostPixelsWaiting = 4'200'000;
 
 /// Some rows of a job.
 struct Band {
@@ -57,10 +59,7 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
     std::vector<std::size_t> own;
     std::vector<Band> shared;
     std::vector<int> bands_left(jobs.size());
-    std::vector<std::size_t> wave_of(jobs.size());
-    std::vector<int> jobs_left_in_wave;
     double shared_pixels = 0;
-    double wave_pixels = 0;
     for (std::size_t index = 0; index < jobs.size(); ++index) {
         const PaintJob& job = jobs[index];
         const int height = static_cast<int>(job.area.h);
@@ -70,19 +69,13 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
             continue;
         }
         const double pixels = job.area.w * job.area.h;
-        if (jobs_left_in_wave.empty() || wave_pixels + pixels > kPixelsPerWave) {
-            jobs_left_in_wave.push_back(0);
-            wave_pixels = 0;
-        }
-        wave_pixels += pixels;
-        wave_of[index] = jobs_left_in_wave.size() - 1;
-        ++jobs_left_in_wave.back();
         shared_pixels += pixels;
         const int bands = std::clamp(static_cast<int>(pixels / kPixelsPerBand), 1, cores);
         bands_left[index] = bands;
         for (int band = 0; band < bands; ++band)
             shared.push_back({index, height * band / bands, height * (band + 1) / bands});
     }
+    const auto pixels_of = [&](std::size_t index) { return jobs[index].area.w * jobs[index].area.h; };
     const auto hand_over = [&](std::size_t index) {
         cairo_surface_mark_dirty(surfaces[index].get());
         take(index, std::move(surfaces[index]));
@@ -91,14 +84,19 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
     std::mutex mutex;
     std::condition_variable changed;
     std::size_t next_band = 0;
-    std::size_t waves_handed_over = 0;
+    double pixels_waiting = 0;
+    std::vector<char> begun(jobs.size());
     std::vector<std::size_t> finished;
     const auto may_begin = [&] {
-        return next_band < shared.size() && wave_of[shared[next_band].job] <= waves_handed_over + 1;
+        if (next_band == shared.size()) return false;
+        const std::size_t job = shared[next_band].job;
+        return begun[job] != 0 || pixels_waiting == 0 || pixels_waiting + pixels_of(job) <= kMostPixelsWaiting;
     };
     // Called and left with the lock held.
     const auto paint_next_band = [&](std::unique_lock<std::mutex>& lock) {
         const Band band = shared[next_band++];
+        if (begun[band.job] == 0) pixels_waiting += pixels_of(band.job);
+        begun[band.job] = 1;
         lock.unlock();
         paint(jobs[band.job], surfaces[band.job].get(), band.top, band.bottom);
         lock.lock();
@@ -133,9 +131,7 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
             for (const std::size_t index : ready) hand_over(index);
             lock.lock();
             handed_over += ready.size();
-            for (const std::size_t index : ready) --jobs_left_in_wave[wave_of[index]];
-            while (waves_handed_over < jobs_left_in_wave.size() && jobs_left_in_wave[waves_handed_over] == 0)
-                ++waves_handed_over;
+            for (const std::size_t index : ready) pixels_waiting -= pixels_of(index);
             changed.notify_all();
         } else if (may_begin()) {
             paint_next_band(lock);
@@ -143,6 +139,11 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
             changed.wait(lock);
         }
     }
+    lock.unlock();
+    // Each helper parsed the drawings again for itself, in memory that the C library keeps for the thread, and that
+    // would otherwise lie under what the GPU's driver does next.
+    for (std::jthread& other : others) other.join();
+    if (!others.empty()) return_free_memory();
 }
 
 Rect crop_to_ink(Surface& pixels) {
@@ -174,6 +175,47 @@ Rect crop_to_ink(Surface& pixels) {
     cairo_surface_mark_dirty(cropped.get());
     pixels = std::move(cropped);
     return kept;
+}
+
+Rect opaque_part(const Surface& pixels) {
+    constexpr int kBlock = 8;
+    const int columns = cairo_image_surface_get_width(pixels.get()) / kBlock;
+    const int rows = cairo_image_surface_get_height(pixels.get()) / kBlock;
+    const unsigned char* data = cairo_image_surface_get_data(pixels.get());
+    const int stride = cairo_image_surface_get_stride(pixels.get());
+    // For each column of blocks, how many opaque ones end at the current row; then the largest rectangle under that
+    // skyline, found with a stack of rising heights.
+    std::vector<int> heights(columns + 1, 0);
+    std::vector<char> opaque(columns);
+    std::vector<int> rising;
+    Rect best;
+    for (int row = 0; row < rows; ++row) {
+        std::ranges::fill(opaque, 1);
+        for (int y = row * kBlock; y < (row + 1) * kBlock; ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int column = 0; column < columns; ++column) {
+                if (opaque[column] == 0) continue;
+                const std::uint32_t* block = line + static_cast<std::ptrdiff_t>(column) * kBlock;
+                opaque[column] =
+                    std::all_of(block, block + kBlock, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; });
+            }
+        }
+        for (int column = 0; column < columns; ++column)
+            heights[column] = opaque[column] != 0 ? heights[column] + 1 : 0;
+        rising.clear();
+        for (int column = 0; column <= columns; ++column) {
+            while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (1.0 * (column - left) * height > best.w * best.h) {
+                    best = {1.0 * left, 1.0 * (row + 1 - height), 1.0 * (column - left), 1.0 * height};
+                }
+            }
+            rising.push_back(column);
+        }
+    }
+    return {best.x * kBlock, best.y * kBlock, best.w * kBlock, best.h * kBlock};
 }
 
 }  // namespace tefo
