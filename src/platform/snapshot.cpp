@@ -7,8 +7,7 @@ namespace tefo {
 namespace {
 
 class DryCanvas final : public Canvas {
-    /// Keeps nothing, but as if it had, so that the rasters are used as on a screen.
-    std::shared_ptr<void> keep(Surface /*pixels*/) override { return std::make_shared<bool>(); }
+    std::shared_ptr<void> keep(Surface /*pixels*/) override { return nullptr; }
     void fill(const Rect& /*shape*/, const Transform& /*to_screen*/, Color /*color*/, const Rect& /*clip*/) override {}
     void copy(const Placement& /*placement*/, Color /*tint*/, const Rect& /*clip*/) override {}
 };

@@ -8,8 +8,6 @@ namespace tefo {
 namespace {
 
 constexpr Color kLetterbox{0x1E1510};
-/// An opaque part smaller than this share of the screen is not worth looking under.
-constexpr double kSmallestCover = 1.0 / 16;
 
 Rect rounded(const Rect& rect) {
     const double left = std::round(rect.x);
@@ -55,21 +53,9 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact) {
     const auto clip_of = [&](const DrawItem& item) { return rounded(stage_to_screen(item.clip)); };
     cache_.begin_frame(screen, exact);
     std::vector<Placement> placements(list.size());
-    std::vector<bool> hidden(list.size());
-    // From the front to the back, so that what a large opaque raster hides is neither drawn nor kept. A raster hides
-    // nothing in the frame that paints it, as its pixels are not known yet.
-    std::vector<Rect> covers;
-    for (std::size_t i = list.size(); i-- > 0;) {
-        const DrawItem& item = list[i];
-        const Rect clip = clip_of(item);
-        const Transform to_screen = stage_to_screen * item.transform;
-        // With a margin for the rim that sampling fades into.
-        const Rect reach = to_screen(item.image->bounds()).grown(2).overlap(clip);
-        hidden[i] = std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(reach); });
-        if (hidden[i] || item.image->plain_color()) continue;
-        placements[i] = cache_.place(*item.image, to_screen, clip);
-        const Rect cover = placements[i].hides(item.tint).overlap(clip);
-        if (cover.w * cover.h >= screen.w * screen.h * kSmallestCover) covers.push_back(cover);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].image->plain_color()) continue;
+        placements[i] = cache_.place(*list[i].image, stage_to_screen * list[i].transform, clip_of(list[i]));
     }
     cache_.paint_new_rasters();
 
@@ -77,7 +63,6 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawItem& item = list[i];
         const Rect clip = clip_of(item);
-        if (hidden[i]) continue;
         if (const auto color = item.image->plain_color(); color && !clip.empty()) {
             fill(item.image->bounds(), stage_to_screen * item.transform, color->faded(color->alpha * item.tint.alpha),
                  clip);

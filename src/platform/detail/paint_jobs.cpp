@@ -140,10 +140,8 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
         }
     }
     lock.unlock();
-    // Each helper parsed the drawings again for itself, in memory that the C library keeps for the thread, and that
-    // would otherwise lie under what the GPU's driver does next.
-    for (std::jthread& other : others) other.join();
-    if (!others.empty()) return_free_memory();
+    // Each helper parsed the drawings again for itself, in memory that the C library keeps for the thread.
+    if (!others.empty()) note_scattered_free_memory();
 }
 
 Rect crop_to_ink(Surface& pixels) {
@@ -175,47 +173,6 @@ Rect crop_to_ink(Surface& pixels) {
     cairo_surface_mark_dirty(cropped.get());
     pixels = std::move(cropped);
     return kept;
-}
-
-Rect opaque_part(const Surface& pixels) {
-    constexpr int kBlock = 8;
-    const int columns = cairo_image_surface_get_width(pixels.get()) / kBlock;
-    const int rows = cairo_image_surface_get_height(pixels.get()) / kBlock;
-    const unsigned char* data = cairo_image_surface_get_data(pixels.get());
-    const int stride = cairo_image_surface_get_stride(pixels.get());
-    // For each column of blocks, how many opaque ones end at the current row; then the largest rectangle under that
-    // skyline, found with a stack of rising heights.
-    std::vector<int> heights(columns + 1, 0);
-    std::vector<char> opaque(columns);
-    std::vector<int> rising;
-    Rect best;
-    for (int row = 0; row < rows; ++row) {
-        std::ranges::fill(opaque, 1);
-        for (int y = row * kBlock; y < (row + 1) * kBlock; ++y) {
-            const auto* line = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int column = 0; column < columns; ++column) {
-                if (opaque[column] == 0) continue;
-                const std::uint32_t* block = line + static_cast<std::ptrdiff_t>(column) * kBlock;
-                opaque[column] =
-                    std::all_of(block, block + kBlock, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; });
-            }
-        }
-        for (int column = 0; column < columns; ++column)
-            heights[column] = opaque[column] != 0 ? heights[column] + 1 : 0;
-        rising.clear();
-        for (int column = 0; column <= columns; ++column) {
-            while (!rising.empty() && heights[rising.back()] >= heights[column]) {
-                const int height = heights[rising.back()];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                if (1.0 * (column - left) * height > best.w * best.h) {
-                    best = {1.0 * left, 1.0 * (row + 1 - height), 1.0 * (column - left), 1.0 * height};
-                }
-            }
-            rising.push_back(column);
-        }
-    }
-    return {best.x * kBlock, best.y * kBlock, best.w * kBlock, best.h * kBlock};
 }
 
 }  // namespace tefo

@@ -27,8 +27,4 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
 /// Cuts away the clear margins but for a rim of one pixel, and gives the part that is left.
 Rect crop_to_ink(Surface& pixels);
 
-/// A large rectangle, in whole blocks of eight pixels, in which every pixel is fully opaque; empty if there is none.
-/// Whatever lies under it, drawn without scaling, cannot be seen.
-Rect opaque_part(const Surface& pixels);
-
 }  // namespace tefo

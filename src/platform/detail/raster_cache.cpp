@@ -16,8 +16,6 @@ constexpr double kLargestRefined = 500 * 500;
 /// A large image that is changing size moves too fast for the eye to miss its full sharpness.
 constexpr double kZooming = 0.6;
 constexpr double kCoarsest = 0.5;
-/// Only a raster of at least this share of the screen is searched for an opaque part that hides what is under it.
-constexpr double kSmallestCover = 1.0 / 16;
 
 bool same_scale(double a, double b) {
     return std::abs(a - b) < 1e-4 * a;
@@ -28,15 +26,6 @@ double bytes_of(const Rect& area) {
 }
 
 }  // namespace
-
-Rect Placement::hides(Color tint) const {
-    if (raster == nullptr || raster->opaque.empty() || tint.alpha < 1) return {};
-    // Only where its pixels fall on the screen's one for one is the result theirs alone.
-    const Transform& map = to_screen;
-    const bool one_for_one = map.b == 0 && map.c == 0 && std::abs(map.a) == 1 && std::abs(map.d) == 1 &&
-                             map.tx == std::round(map.tx) && map.ty == std::round(map.ty);
-    return one_for_one ? map(raster->opaque) : Rect{};
-}
 
 void RasterCache::begin_frame(Size screen, bool exact) {
     screen_pixels_ = screen.w * screen.h;
@@ -91,13 +80,7 @@ void RasterCache::paint_new_rasters() {
     paint_all(jobs_, [&](std::size_t index, Surface pixels) {
         Raster& raster = *unpainted_[index];
         raster.inked = crop_to_ink(pixels);
-        if (bytes_of(raster.inked) >= kSmallestCover * kBytesPerPixel * screen_pixels_) {
-            const Rect part = opaque_part(pixels);
-            if (!part.empty()) raster.opaque = {raster.inked.x + part.x, raster.inked.y + part.y, part.w, part.h};
-        }
         raster.store = keep_(std::move(pixels));
-        // What the canvas could not keep hides nothing.
-        if (!raster.store) raster.opaque = {};
         bytes_ += bytes_of(raster.inked);
     });
     jobs_.clear();

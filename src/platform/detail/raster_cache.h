@@ -22,17 +22,12 @@ struct Raster {
     std::uint64_t last_used = 0;
     /// The part of `area` that is not clear, from its corner. Only this is stored.
     Rect inked = {};
-    /// Within `inked`, a part that is wholly opaque; found only in large rasters.
-    Rect opaque = {};
 };
 
 /// A raster and the map from its pixels to the screen's.
 struct Placement {
     const Raster* raster = nullptr;
     Transform to_screen;
-
-    /// The screen's pixels that it paints over entirely, drawn with `tint`, whatever was there before.
-    Rect hides(Color tint) const;
 };
 
 /// Rasterises each image once at the scale it is seen at, and keeps the results within a memory bound.
