@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace tefo {
@@ -120,6 +121,17 @@ TEST(PaintAll, PaintsALargeBatchOnlyAFewScreensAheadOfWhatHasBeenHandedOver) {
     });
     EXPECT_THAT(handed, testing::Each(true));
     EXPECT_LE(most_waiting, 3);
+}
+
+TEST(PaintAll, LetsAFailureOfTheTakerThroughWithoutLeavingItsHelpersWaiting) {
+    std::vector<std::unique_ptr<Tile>> tiles;
+    std::vector<PaintJob> jobs;
+    for (int number = 0; number < 20; ++number) {
+        tiles.push_back(std::make_unique<Tile>(number, kStage.size(), true));
+        jobs.push_back({tiles.back().get(), 1, kStage});
+    }
+    EXPECT_THROW(paint_all(jobs, [](std::size_t /*index*/, Surface /*pixels*/) { throw std::runtime_error{"full"}; }),
+                 std::runtime_error);
 }
 
 }  // namespace

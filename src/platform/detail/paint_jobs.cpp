@@ -118,28 +118,37 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
         std::min({cores, static_cast<int>(shared_pixels / kPixelsPerThread), static_cast<int>(shared.size())});
     std::vector<std::jthread> others;
     for (int thread = 1; thread < threads; ++thread) others.emplace_back(help);
-    for (const std::size_t index : own) {
-        paint(jobs[index], surfaces[index].get(), 0, static_cast<int>(jobs[index].area.h));
-        hand_over(index);
-    }
-    std::size_t handed_over = own.size();
-    std::unique_lock lock{mutex};
-    while (handed_over < jobs.size()) {
-        if (!finished.empty()) {
-            const std::vector<std::size_t> ready = std::exchange(finished, {});
-            lock.unlock();
-            for (const std::size_t index : ready) hand_over(index);
-            lock.lock();
-            handed_over += ready.size();
-            for (const std::size_t index : ready) pixels_waiting -= pixels_of(index);
-            changed.notify_all();
-        } else if (may_begin()) {
-            paint_next_band(lock);
-        } else {
-            changed.wait(lock);
+    try {
+        for (const std::size_t index : own) {
+            paint(jobs[index], surfaces[index].get(), 0, static_cast<int>(jobs[index].area.h));
+            hand_over(index);
         }
+        std::size_t handed_over = own.size();
+        std::unique_lock lock{mutex};
+        while (handed_over < jobs.size()) {
+            if (!finished.empty()) {
+                const std::vector<std::size_t> ready = std::exchange(finished, {});
+                lock.unlock();
+                for (const std::size_t index : ready) hand_over(index);
+                lock.lock();
+                handed_over += ready.size();
+                for (const std::size_t index : ready) pixels_waiting -= pixels_of(index);
+                changed.notify_all();
+            } else if (may_begin()) {
+                paint_next_band(lock);
+            } else {
+                changed.wait(lock);
+            }
+        }
+    } catch (...) {
+        // Nothing more will be handed over, so the helpers would wait for ever: they stop after the band in hand.
+        {
+            const std::scoped_lock stop{mutex};
+            next_band = shared.size();
+        }
+        changed.notify_all();
+        throw;
     }
-    lock.unlock();
     // Each helper parsed the drawings again for itself, in memory that the C library keeps for the thread.
     if (!others.empty()) note_scattered_free_memory();
 }
