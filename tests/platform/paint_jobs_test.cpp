@@ -123,7 +123,7 @@ TEST(PaintAll, PaintsALargeBatchOnlyAFewScreensAheadOfWhatHasBeenHandedOver) {
     EXPECT_LE(most_waiting, 3);
 }
 
-TEST(PaintAll, LetsAFailureOfTheTakerThroughWithoutLeavingItsHelpersWaiting) {
+TEST(PaintAll, LetsAFailureOfTheTakerThroughWithoutLeavingTheOtherThreadsWaiting) {
     std::vector<std::unique_ptr<Tile>> tiles;
     std::vector<PaintJob> jobs;
     for (int number = 0; number < 20; ++number) {

@@ -141,7 +141,7 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
             }
         }
     } catch (...) {
-        // Nothing more will be handed over, so the helpers would wait for ever: they stop after the band in hand.
+        // Nothing more will be handed over, so the other threads would wait for ever: they stop after the band in hand.
         {
             const std::scoped_lock stop{mutex};
             next_band = shared.size();
@@ -149,7 +149,8 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
         changed.notify_all();
         throw;
     }
-    // Each helper parsed the drawings again for itself, in memory that the C library keeps for the thread.
+    // Each of the other threads parsed the drawings again for itself, in memory that the C library keeps for the
+    // thread.
     if (!others.empty()) note_scattered_free_memory();
 }
 
