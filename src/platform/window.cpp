@@ -178,7 +178,10 @@ void Window::show(const DrawList& frame) {
     if (!parts_->wants_redraw && frame == parts_->shown) return;
     parts_->wants_redraw = parts_->screen->present(frame);
     parts_->shown = frame;
-    if (++parts_->frames_shown % kFramesBetweenTidying == 0) return_free_memory();
+    // Once the picture is up, so that the player does not wait for it.
+    if (++parts_->frames_shown % kFramesBetweenTidying == 0 || take_note_of_scattered_free_memory()) {
+        return_free_memory();
+    }
     if (std::exchange(parts_->to_fill_screen, false))
         SDL_SetWindowFullscreen(parts_->window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -93,7 +93,11 @@ void Transition::script_photographs() {
     at(60, "on40").aplay(10).run([this] { show_photograph(0); });
     at(64).jump("out40");
     at(65, "out40").aplay(10);
-    at(66).slide(dam_, kSlidAway);
+    // Out of sight, the photograph is let go: decoded, it is as large as a screen, and the next is another crop's.
+    at(66).run([this] {
+        dam_.tween(kSlidAway, Easing::SHOW_DURATION,
+                   {.ease = Easing::easeOut, .on_complete = [this] { dam_.show(ImagePtr{}); }});
+    });
     at(69).astop();
 
     at(70, "on41").aplay(10).run([this] { show_photograph(1); });

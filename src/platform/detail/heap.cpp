@@ -1,5 +1,6 @@
 #include "platform/detail/heap.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #ifdef __GLIBC__
@@ -7,6 +8,11 @@
 #endif
 
 namespace tefo {
+namespace {
+
+std::atomic<bool> scattered = false;
+
+}  // namespace
 
 void return_large_blocks_at_once() {
 #ifdef __GLIBC__
@@ -18,6 +24,14 @@ void return_free_memory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void note_scattered_free_memory() {
+    scattered = true;
+}
+
+bool take_note_of_scattered_free_memory() {
+    return scattered.exchange(false);
 }
 
 }  // namespace tefo

@@ -8,4 +8,9 @@ void return_large_blocks_at_once();
 /// Gives back to the system what a burst of small allocations has left free.
 void return_free_memory();
 
+/// Notes that other threads have left much memory free in arenas of their own, where nothing else will reuse it.
+void note_scattered_free_memory();
+/// True once after each note.
+bool take_note_of_scattered_free_memory();
+
 }  // namespace tefo

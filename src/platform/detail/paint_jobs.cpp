@@ -1,9 +1,13 @@
 #include "platform/detail/paint_jobs.h"
 
+#include "platform/detail/heap.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace tefo {
 namespace {
@@ -12,25 +16,27 @@ constexpr double kPixelsPerBand = 300'000;
 /// Below this, starting a thread and parsing the drawings again for it takes longer than it saves.
 constexpr double kPixelsPerThread = 60'000;
 constexpr int kMostThreads = 8;
+/// A job that other threads may paint is begun only while the pixels begun and not yet handed over, its own
+/// included, are within this, about two screens, or when there are none. So the pixels of a large batch, as on a
+/// change of scene, do not all wait at once beside what the canvas makes of them.
+constexpr double kMostPixelsWaiting = 4'200'000;
 
 /// Some rows of a job.
 struct Band {
-    const PaintJob* job;
-    cairo_surface_t* pixels;
+    std::size_t job;
     int top;
     int bottom;
 };
 
-void paint(const Band& band) {
-    const auto& [image, scale, area] = *band.job;
-    const int stride = cairo_image_surface_get_stride(band.pixels);
-    unsigned char* first_row =
-        cairo_image_surface_get_data(band.pixels) + static_cast<std::ptrdiff_t>(band.top) * stride;
+void paint(const PaintJob& job, cairo_surface_t* pixels, int top, int bottom) {
+    const auto& [image, scale, area] = job;
+    const int stride = cairo_image_surface_get_stride(pixels);
+    unsigned char* first_row = cairo_image_surface_get_data(pixels) + static_cast<std::ptrdiff_t>(top) * stride;
     const Surface rows{cairo_image_surface_create_for_data(first_row, CAIRO_FORMAT_ARGB32, static_cast<int>(area.w),
-                                                           band.bottom - band.top, stride)};
+                                                           bottom - top, stride)};
     const Context cairo{cairo_create(rows.get())};
     const Brush brush{cairo.get()};
-    cairo_translate(cairo.get(), -area.x, -area.y - band.top);
+    cairo_translate(cairo.get(), -area.x, -area.y - top);
     // Cut to whole pixels, which Cairo does at no cost.
     brush.trace(pixel_box(image->bounds(), scale));
     cairo_clip(cairo.get());
@@ -46,41 +52,106 @@ Rect pixel_box(const Rect& rect, double scale) {
     return {left, top, std::ceil(rect.right() * scale) - left, std::ceil(rect.bottom() * scale) - top};
 }
 
-std::vector<Surface> paint_all(const std::vector<PaintJob>& jobs) {
+void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::size_t, Surface)>& take) {
     static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+    // Until they are painted, the pixels of a large surface take no memory.
     std::vector<Surface> surfaces;
+    std::vector<std::size_t> own;
     std::vector<Band> shared;
-    std::vector<Band> own;
+    std::vector<int> bands_left(jobs.size());
     double shared_pixels = 0;
-    for (const PaintJob& job : jobs) {
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        const PaintJob& job = jobs[index];
         const int height = static_cast<int>(job.area.h);
-        cairo_surface_t* pixels =
-            surfaces.emplace_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(job.area.w), height))
-                .get();
+        surfaces.emplace_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(job.area.w), height));
         if (!job.image->paints_on_any_thread()) {
-            own.push_back({&job, pixels, 0, height});
+            own.push_back(index);
             continue;
         }
-        shared_pixels += job.area.w * job.area.h;
-        const int bands = std::clamp(static_cast<int>(job.area.w * job.area.h / kPixelsPerBand), 1, cores);
+        const double pixels = job.area.w * job.area.h;
+        shared_pixels += pixels;
+        const int bands = std::clamp(static_cast<int>(pixels / kPixelsPerBand), 1, cores);
+        bands_left[index] = bands;
         for (int band = 0; band < bands; ++band)
-            shared.push_back({&job, pixels, height * band / bands, height * (band + 1) / bands});
+            shared.push_back({index, height * band / bands, height * (band + 1) / bands});
     }
-
-    std::atomic<std::size_t> next = 0;
-    const auto take_bands = [&] {
-        for (std::size_t band = next++; band < shared.size(); band = next++) paint(shared[band]);
+    const auto pixels_of = [&](std::size_t index) { return jobs[index].area.w * jobs[index].area.h; };
+    const auto hand_over = [&](std::size_t index) {
+        cairo_surface_mark_dirty(surfaces[index].get());
+        take(index, std::move(surfaces[index]));
     };
-    {
-        const int threads =
-            std::min({cores, static_cast<int>(shared_pixels / kPixelsPerThread), static_cast<int>(shared.size())});
-        std::vector<std::jthread> others;
-        for (int thread = 1; thread < threads; ++thread) others.emplace_back(take_bands);
-        for (const Band& band : own) paint(band);
-        take_bands();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next_band = 0;
+    double pixels_waiting = 0;
+    std::vector<char> begun(jobs.size());
+    std::vector<std::size_t> finished;
+    const auto may_begin = [&] {
+        if (next_band == shared.size()) return false;
+        const std::size_t job = shared[next_band].job;
+        return begun[job] != 0 || pixels_waiting == 0 || pixels_waiting + pixels_of(job) <= kMostPixelsWaiting;
+    };
+    // Called and left with the lock held.
+    const auto paint_next_band = [&](std::unique_lock<std::mutex>& lock) {
+        const Band band = shared[next_band++];
+        if (begun[band.job] == 0) pixels_waiting += pixels_of(band.job);
+        begun[band.job] = 1;
+        lock.unlock();
+        paint(jobs[band.job], surfaces[band.job].get(), band.top, band.bottom);
+        lock.lock();
+        if (--bands_left[band.job] == 0) {
+            finished.push_back(band.job);
+            changed.notify_all();
+        }
+    };
+    const auto help = [&] {
+        std::unique_lock lock{mutex};
+        while (true) {
+            changed.wait(lock, [&] { return next_band == shared.size() || may_begin(); });
+            if (next_band == shared.size()) return;
+            paint_next_band(lock);
+        }
+    };
+
+    const int threads =
+        std::min({cores, static_cast<int>(shared_pixels / kPixelsPerThread), static_cast<int>(shared.size())});
+    std::vector<std::jthread> others;
+    for (int thread = 1; thread < threads; ++thread) others.emplace_back(help);
+    try {
+        for (const std::size_t index : own) {
+            paint(jobs[index], surfaces[index].get(), 0, static_cast<int>(jobs[index].area.h));
+            hand_over(index);
+        }
+        std::size_t handed_over = own.size();
+        std::unique_lock lock{mutex};
+        while (handed_over < jobs.size()) {
+            if (!finished.empty()) {
+                const std::vector<std::size_t> ready = std::exchange(finished, {});
+                lock.unlock();
+                for (const std::size_t index : ready) hand_over(index);
+                lock.lock();
+                handed_over += ready.size();
+                for (const std::size_t index : ready) pixels_waiting -= pixels_of(index);
+                changed.notify_all();
+            } else if (may_begin()) {
+                paint_next_band(lock);
+            } else {
+                changed.wait(lock);
+            }
+        }
+    } catch (...) {
+        // Nothing more will be handed over, so the other threads would wait for ever: they stop after the band in hand.
+        {
+            const std::scoped_lock stop{mutex};
+            next_band = shared.size();
+        }
+        changed.notify_all();
+        throw;
     }
-    for (const Surface& surface : surfaces) cairo_surface_mark_dirty(surface.get());
-    return surfaces;
+    // Each of the other threads parsed the drawings again for itself, in memory that the C library keeps for the
+    // thread.
+    if (!others.empty()) note_scattered_free_memory();
 }
 
 Rect crop_to_ink(Surface& pixels) {

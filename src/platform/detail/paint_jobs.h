@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/detail/brush.h"
@@ -18,8 +19,10 @@ struct PaintJob {
 /// The whole pixels around a rectangle at this scale.
 Rect pixel_box(const Rect& rect, double scale);
 
-/// The pixels of each job. When there is much to do, as on a change of scene, the other cores help.
-std::vector<Surface> paint_all(const std::vector<PaintJob>& jobs);
+/// Paints every job and hands each one's pixels, with the job's index, to `take` on the calling thread as soon as they
+/// are done. When there is much to do, as on a change of scene, the other cores help, but only so far ahead of `take`
+/// that the pixels waiting for it stay within about two screens.
+void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::size_t, Surface)>& take);
 
 /// Cuts away the clear margins but for a rim of one pixel, and gives the part that is left.
 Rect crop_to_ink(Surface& pixels);

@@ -75,13 +75,14 @@ void RasterCache::paint_new_rasters() {
     double bytes_to_come = 0;
     for (const PaintJob& job : jobs_) bytes_to_come += bytes_of(job.area);
     make_room(bytes_to_come);
-    std::vector<Surface> painted = paint_all(jobs_);
-    for (std::size_t i = 0; i < painted.size(); ++i) {
-        Raster& raster = *unpainted_[i];
-        raster.inked = crop_to_ink(painted[i]);
-        raster.store = keep_(std::move(painted[i]));
+    // Each raster's pixels are given to the canvas as soon as they are painted, so that at no time does a whole
+    // change of scene exist twice.
+    paint_all(jobs_, [&](std::size_t index, Surface pixels) {
+        Raster& raster = *unpainted_[index];
+        raster.inked = crop_to_ink(pixels);
+        raster.store = keep_(std::move(pixels));
         bytes_ += bytes_of(raster.inked);
-    }
+    });
     jobs_.clear();
     unpainted_.clear();
 }
