@@ -22,23 +22,26 @@ struct Band {
 };
 
 void paint(const Band& band) {
-    const auto& [image, scale, area] = *band.job;
-    const int stride = cairo_image_surface_get_stride(band.pixels);
-    unsigned char* first_row =
-        cairo_image_surface_get_data(band.pixels) + static_cast<std::ptrdiff_t>(band.top) * stride;
+    paint_rows(*band.job, band.pixels, band.top, band.bottom);
+}
+
+}  // namespace
+
+void paint_rows(const PaintJob& job, cairo_surface_t* pixels, int top, int bottom) {
+    const auto& [image, scale, area] = job;
+    const int stride = cairo_image_surface_get_stride(pixels);
+    unsigned char* first_row = cairo_image_surface_get_data(pixels) + static_cast<std::ptrdiff_t>(top) * stride;
     const Surface rows{cairo_image_surface_create_for_data(first_row, CAIRO_FORMAT_ARGB32, static_cast<int>(area.w),
-                                                           band.bottom - band.top, stride)};
+                                                           bottom - top, stride)};
     const Context cairo{cairo_create(rows.get())};
     const Brush brush{cairo.get()};
-    cairo_translate(cairo.get(), -area.x, -area.y - band.top);
+    cairo_translate(cairo.get(), -area.x, -area.y - top);
     // Cut to whole pixels, which Cairo does at no cost.
     brush.trace(pixel_box(image->bounds(), scale));
     cairo_clip(cairo.get());
     cairo_scale(cairo.get(), scale, scale);
     image->paint(brush);
 }
-
-}  // namespace
 
 Rect pixel_box(const Rect& rect, double scale) {
     const double left = std::floor(rect.x * scale);

@@ -18,6 +18,9 @@ struct PaintJob {
 /// The whole pixels around a rectangle at this scale.
 Rect pixel_box(const Rect& rect, double scale);
 
+/// Paints rows `top` to `bottom` of a job into `pixels`, which hold its whole area.
+void paint_rows(const PaintJob& job, cairo_surface_t* pixels, int top, int bottom);
+
 /// The pixels of each job. When there is much to do, as on a change of scene, the other cores help.
 std::vector<Surface> paint_all(const std::vector<PaintJob>& jobs);
 
