@@ -8,8 +8,10 @@ namespace tefo {
 namespace {
 
 constexpr Color kLetterbox{0x1E1510};
-/// What is upcoming is painted a few milliseconds a frame, in frames that have little else to rasterise.
+/// What is upcoming is painted a few milliseconds a frame, in frames that have little else to rasterise. Each band
+/// costs something whatever its size, as the drawing is gone through again.
 constexpr double kPixelsAhead = 120'000;
+constexpr int kBandsAhead = 3;
 
 Rect rounded(const Rect& rect) {
     const double left = std::round(rect.x);
@@ -74,7 +76,7 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList&
     cache_.paint_new_rasters();
     double painted = 0;
     for (const PaintJob& job : cache_.painted()) painted += job.area.w * job.area.h;
-    cache_.paint_ahead(kPixelsAhead - painted);
+    cache_.paint_ahead(kPixelsAhead - painted, kBandsAhead - static_cast<int>(cache_.painted().size()));
 
     fill(Rect::of(screen), {}, kLetterbox, Rect::of(screen));
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -105,13 +105,13 @@ void RasterCache::prepare(const ImagePtr& image, const Transform& to_screen, con
     ahead_.push_back({image, need->scale, area_for(entry, *image, need->scale, need->part), nullptr, 0, frame_});
 }
 
-void RasterCache::paint_ahead(double pixels) {
+void RasterCache::paint_ahead(double pixels, int bands) {
     std::erase_if(ahead_, [&](const Ahead& ahead) {
         if (ahead.wanted == frame_) return false;
         if (ahead.pixels) bytes_ -= bytes_of(ahead.area);
         return true;
     });
-    for (auto ahead = ahead_.begin(); ahead != ahead_.end() && pixels > 0;) {
+    for (auto ahead = ahead_.begin(); ahead != ahead_.end() && pixels > 0 && bands-- > 0;) {
         const auto width = static_cast<int>(ahead->area.w);
         const auto height = static_cast<int>(ahead->area.h);
         if (!ahead->pixels) {

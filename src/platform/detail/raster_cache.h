@@ -48,9 +48,9 @@ public:
     void prepare(const ImagePtr& image, const Transform& to_screen, const Rect& view);
     /// Gives the rasters that `place` has made in this frame their pixels, all together.
     void paint_new_rasters();
-    /// Paints about this many pixels of the rasters that `prepare` has asked for, a band at a time on this thread,
-    /// so that a large one takes several frames. Each is of use once it is whole.
-    void paint_ahead(double pixels);
+    /// Paints about this many pixels of the rasters that `prepare` has asked for, in at most `bands` bands on this
+    /// thread, so that a large one takes several frames. Each is of use once it is whole.
+    void paint_ahead(double pixels, int bands);
     /// True when something was borrowed, so that drawing the same frame again would sharpen it.
     bool end_frame();
     /// How many rasters `place` has made in this frame that are still to be painted.
