@@ -81,13 +81,14 @@ private:
         ImagePtr photo = next_page_ == page ? std::exchange(next_photo_, nullptr) : photograph(page);
         next_.show(ImagePtr{});
         next_page_ = 0;
-        // Once this one is in place, so that reading the next does not hold up the turn.
+        // Once this one is in place, so that reading the next does not hold up the turn; and its pixels a little
+        // later, so that reading and rasterising do not fall in one frame.
         cancel(reading_next_);
         if (page < kPages) {
             reading_next_ = after(Easing::SHOW_DURATION, [this, page] {
                 next_photo_ = photograph(page + 1);
-                next_.show(next_photo_);
                 next_page_ = page + 1;
+                reading_next_ = after(100_ms, [this] { next_.show(next_photo_); });
             });
         }
         if (!photo) return false;
