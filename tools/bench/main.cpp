@@ -228,8 +228,6 @@ private:
         if (owners.size() != frame_.items.size()) owners.clear();
         look_for_firsts(now, made, owners);
         now.brings = describe(made, owners);
-        // The time spent looking is not the game's.
-        player_.take_work_ms();
     }
 
     void look_for_firsts(FrameRecord& now, const std::vector<Rasterised>& made,
