@@ -30,7 +30,7 @@ void play(Application& game, Window& window, const DesktopHost& host) {
     Duration last = milliseconds(window.elapsed_ms());
     while (!host.has_quit()) {
         stage.paint(frame);
-        window.show(frame.items);
+        window.show(frame.items, frame.upcoming);
         window.show_hand_cursor(stage.hovered() != nullptr);
         const InputField* field = stage.focus.get();
         window.take_text_at(field == nullptr ? std::nullopt : std::optional{field->to_stage()(field->bounds())});

@@ -14,9 +14,18 @@ class DryCanvas final : public Canvas {
 
 }  // namespace
 
-std::function<void(const DrawList&)> make_dry_run() {
+std::function<std::vector<Rasterised>(const DrawList&, const DrawList&)> make_dry_run() {
     return_large_blocks_at_once();
-    return [canvas = std::make_shared<DryCanvas>()](const DrawList& list) { canvas->draw(list, kStage.size(), false); };
+    return [canvas = std::make_shared<DryCanvas>()](const DrawList& list, const DrawList& upcoming) {
+        canvas->draw(list, kStage.size(), false, upcoming);
+        std::vector<Rasterised> made;
+        for (std::size_t i = 0; i < canvas->rasterised().size(); ++i) {
+            const PaintJob& job = canvas->rasterised()[i];
+            made.push_back({job.image, job.area.size(), canvas->rasterised_items().at(i)});
+        }
+        for (const PaintJob& band : canvas->painted_ahead()) made.push_back({band.image, band.area.size(), 0, true});
+        return made;
+    };
 }
 
 bool save_snapshot(const DrawList& list, const std::string& file) {

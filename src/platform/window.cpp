@@ -174,9 +174,9 @@ Window::Window(bool full_screen) : parts_{std::make_unique<Parts>(full_screen)} 
 
 Window::~Window() = default;
 
-void Window::show(const DrawList& frame) {
+void Window::show(const DrawList& frame, const DrawList& upcoming) {
     if (!parts_->wants_redraw && frame == parts_->shown) return;
-    parts_->wants_redraw = parts_->screen->present(frame);
+    parts_->wants_redraw = parts_->screen->present(frame, upcoming);
     parts_->shown = frame;
     // Once the picture is up, so that the player does not wait for it.
     if (++parts_->frames_shown % kFramesBetweenTidying == 0 || take_note_of_scattered_free_memory()) {

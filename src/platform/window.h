@@ -18,8 +18,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Shows the frame, unless it is the one on the screen already.
-    void show(const DrawList& frame);
+    /// Shows the frame, unless it is the one on the screen already. What is `upcoming` is about to be seen, and is
+    /// rasterised ahead of need as time allows.
+    void show(const DrawList& frame, const DrawList& upcoming = {});
     /// The last frame was drawn in a hurry or has been lost, and should be shown again.
     bool wants_redraw() const;
 

@@ -74,6 +74,8 @@ public:
     std::optional<Rect> mask;
     /// It is meant to rest partly or wholly off the stage, as a strip or a parked panel does.
     bool slides = false;
+    /// While hidden, it is about to show: what it would draw is rasterised ahead of need, in frames with time to spare.
+    bool shows_soon = false;
 
     /// A press and a release on this node.
     Action on_click;

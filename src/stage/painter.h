@@ -12,6 +12,8 @@ class Node;
 /// What the stage looks like at one moment.
 struct Frame {
     DrawList items;
+    /// What hidden nodes that are about to show would draw, to be rasterised ahead of need.
+    DrawList upcoming;
     /// How soon something that moves by itself wants to be drawn again.
     std::optional<Duration> stale_after;
 };
@@ -31,6 +33,8 @@ public:
 
 private:
     Frame& frame_;
+    /// It paints what is to come.
+    bool ahead_ = false;
     Transform to_stage_;
     double alpha_ = 1;
     Rect clip_ = kStage;

@@ -8,10 +8,15 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <set>
+#include <unordered_map>
 
 #include "platform/snapshot.h"
 #include "platform/window.h"
 #include "playtest/roads.h"
+#include "scenes/planning/survey/shop_dialogue.h"
+#include "stage/text.h"
+#include "ui/bubble.h"
 #include "ui/scene.h"
 
 namespace tefo {
@@ -82,47 +87,298 @@ void whole_game(benchmark::State& state) {
 }
 BENCHMARK(whole_game)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-/// Plays route 1 twice at sixty frames a second, and prints each scene's own work and its slowest frames.
+/// One display frame of a game: where it was, what it took, and what it showed for the first time.
+struct FrameRecord {
+    SceneLabel scene{};
+    int frame = 0;
+    std::string label;
+    /// Milliseconds: moving the clock on and handling input, listing what is to be seen, and rasterising it.
+    double work = 0;
+    double listing = 0;
+    double rasterising = 0;
+    int new_rasters = 0;
+    double new_pixels = 0;
+    /// The first frame of its scene.
+    bool arriving = false;
+    /// A speech bubble, or a line of the talk at a stall, is made or shows for the first time.
+    bool speech = false;
+    /// Someone who was already on the stage needs new pixels: a pose, a face or a hand not seen before.
+    bool pose = false;
+    /// The largest new rasters, and whose they are.
+    std::string brings;
+
+    double total() const { return work + listing + rasterising; }
+    double own_work() const { return work + listing; }
+};
+
+/// Whether a node and all above it are shown.
+bool is_shown(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        if (!at->visible || at->alpha <= 0) return false;
+    }
+    return true;
+}
+
+template <class T>
+const T* nearest(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        if (const auto* found = dynamic_cast<const T*>(at)) return found;
+    }
+    return nullptr;
+}
+
+/// A speech bubble, or a line of the talk at a stall: its row, with the speaker's portrait, or its words.
+bool is_speech(const Node& node) {
+    if (dynamic_cast<const Bubble*>(&node) != nullptr) return true;
+    if (nearest<ShopDialogue>(node) == nullptr) return false;
+    const bool is_row = node.parent() != nullptr && node.parent()->name() == "line_in";
+    if (is_row || dynamic_cast<const Text*>(&node) == nullptr) return is_row;
+    for (const Node* at = node.parent(); at != nullptr; at = at->parent()) {
+        if (at->name() == "line_in") return true;
+    }
+    return false;
+}
+
+template <class Visit>
+void for_each_node(const Node& node, const Visit& visit) {
+    visit(node);
+    for (const auto& child : node.children()) for_each_node(*child, visit);
+}
+
+/// The images that a node itself shows, without its children.
+std::vector<const Image*> own_images(const Node& node) {
+    Frame frame;
+    Painter painter{frame};
+    node.paint(painter);
+    std::vector<const Image*> images;
+    for (const DrawItem& item : frame.items) images.push_back(item.image.get());
+    return images;
+}
+
+/// For each item of the frame, the node that it is of, walking the tree as the painter does.
+void list_owners(const Node& node, const Transform& above, const Rect& clip, std::vector<const Node*>& owners) {
+    if (!node.visible || node.alpha <= 0 || node.scale_x == 0 || node.scale_y == 0) return;
+    const Transform to_stage = above * node.to_parent();
+    const Rect inner = node.mask ? clip.overlap(to_stage(*node.mask)) : clip;
+    if (inner.empty()) return;
+    owners.insert(owners.end(), own_images(node).size(), &node);
+    for (const auto& child : node.children()) list_owners(*child, to_stage, inner, owners);
+}
+
+std::string describe(const Node& node) {
+    if (const auto* bubble = nearest<Bubble>(node)) return "bubble " + bubble->path();
+    if (dynamic_cast<const Figure*>(&node) != nullptr) return "figure " + node.path();
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        return fmt::format("text \"{}\" {}", printable_text(text->block().plain_text(), 24), node.path());
+    }
+    if (dynamic_cast<const Picture*>(&node) != nullptr) return "picture " + node.path();
+    return "box " + node.path();
+}
+
+/// Remembers which nodes it has met, by their lives, so that a node made where an old one was is new.
+class Acquaintances {
+public:
+    /// True the first time.
+    bool meet(const Node& node) {
+        auto [known, added] = met_.try_emplace(&node, node.life());
+        if (added) return true;
+        if (!known->second.expired()) return false;
+        known->second = node.life();
+        return true;
+    }
+
+private:
+    std::unordered_map<const Node*, std::weak_ptr<void>> met_;
+};
+
+/// Plays at sixty frames a second, through the same rasterising as a window, and records every frame.
+class FrameWatch {
+public:
+    explicit FrameWatch(Player& player) : player_{player} {
+        player.on_frame = [this] { record(); };
+    }
+
+    std::vector<FrameRecord> frames;
+
+private:
+    /// What a figure has shown since it came.
+    struct Seen {
+        std::weak_ptr<void> life;
+        std::set<const Image*> images;
+    };
+
+    void record() {
+        FrameRecord& now = frames.emplace_back();
+        now.work = player_.take_work_ms();
+        Stopwatch watch;
+        player_.stage().paint(frame_);
+        now.listing = watch.lap();
+        const std::vector<Rasterised> made = rasterise_(frame_.items, frame_.upcoming);
+        now.rasterising = watch.lap();
+
+        now.scene = player_.scene();
+        now.frame = player_.clip().frame();
+        now.label = player_.clip().label();
+        now.arriving = std::exchange(last_scene_, now.scene) != now.scene;
+        now.new_rasters = static_cast<int>(made.size());
+        for (const Rasterised& raster : made) now.new_pixels += raster.pixels.w * raster.pixels.h;
+        std::vector<const Node*> owners;
+        if (std::ranges::any_of(made, [](const Rasterised& raster) { return !raster.ahead; }))
+            list_owners(player_.stage().top(), {}, kStage, owners);
+        if (owners.size() != frame_.items.size()) owners.clear();
+        look_for_firsts(now, made, owners);
+        now.brings = describe(made, owners);
+    }
+
+    void look_for_firsts(FrameRecord& now, const std::vector<Rasterised>& made,
+                         const std::vector<const Node*>& owners) {
+        for (const Rasterised& raster : made) {
+            const Node* owner = !raster.ahead && raster.item < owners.size() ? owners[raster.item] : nullptr;
+            const auto seen = figures_.find(owner);
+            if (seen != figures_.end() && !seen->second.life.expired() && !seen->second.images.contains(raster.image))
+                now.pose = true;
+        }
+        std::map<const Node*, Seen> figures_now;
+        for_each_node(player_.stage().top(), [&](const Node& node) {
+            if (is_speech(node)) {
+                // A bubble is laid out when it is made; any line costs its pixels when it first shows.
+                if (dynamic_cast<const Bubble*>(&node) != nullptr && made_.meet(node)) now.speech = true;
+                if (is_shown(node) && shown_.meet(node)) now.speech = true;
+            }
+            const auto* figure = dynamic_cast<const Figure*>(&node);
+            if (figure == nullptr || !figure->is_on_stage() || !is_shown(node)) return;
+            Seen& seen = figures_now[figure];
+            if (const auto before = figures_.find(figure); before != figures_.end() && !before->second.life.expired()) {
+                seen = std::move(before->second);
+            }
+            seen.life = node.life();
+            for (const Image* image : own_images(node)) seen.images.insert(image);
+        });
+        figures_ = std::move(figures_now);
+    }
+
+    static std::string describe(const std::vector<Rasterised>& made, const std::vector<const Node*>& owners) {
+        std::vector<Rasterised> largest = made;
+        std::ranges::sort(largest, std::greater{},
+                          [](const Rasterised& raster) { return raster.pixels.w * raster.pixels.h; });
+        std::string said;
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, largest.size()); ++i) {
+            const std::size_t item = largest[i].item;
+            const std::string whose = largest[i].ahead       ? std::string{"ahead of need"}
+                                      : item < owners.size() ? tefo::describe(*owners[item])
+                                                             : std::string{"?"};
+            said +=
+                fmt::format("{}{:.0f}x{:.0f} {}", i == 0 ? "" : "; ", largest[i].pixels.w, largest[i].pixels.h, whose);
+        }
+        return said;
+    }
+
+    Player& player_;
+    std::function<std::vector<Rasterised>(const DrawList&, const DrawList&)> rasterise_ = make_dry_run();
+    Frame frame_;
+    std::optional<SceneLabel> last_scene_;
+    /// Those on the stage in the last frame.
+    std::map<const Node*, Seen> figures_;
+    Acquaintances made_;
+    Acquaintances shown_;
+};
+
+/// Plays route 1 twice at sixty frames a second, and prints each scene's own work and its slowest frames, and what
+/// each frame over 16 ms brought.
 void every_frame_of_a_game(benchmark::State& state) {
+    std::vector<FrameRecord> frames;
+    for ([[maybe_unused]] const auto run : state) {
+        Newcomer newcomer;
+        FrameWatch watch{newcomer.player};
+        play_game(newcomer.player, {});
+        frames = std::move(watch.frames);
+    }
     struct Figures {
         double own_work = 0;
         int frames = 0;
         double arriving = 0;
         double slowest_later = 0;
         int later_over_16 = 0;
+        int firsts = 0;
+        double slowest_first = 0;
     };
     std::map<SceneLabel, Figures> scenes;
-    for ([[maybe_unused]] const auto run : state) {
-        Newcomer newcomer;
-        Player& player = newcomer.player;
-        const auto rasterise = make_dry_run();
-        Frame frame;
-        Stopwatch watch;
-        std::optional<SceneLabel> last;
-        player.on_frame = [&] {
-            Figures& figures = scenes[player.scene()];
-            player.stage().paint(frame);
-            const double own_work = watch.lap();
-            rasterise(frame.items);
-            const double whole = own_work + watch.lap();
-            if (std::exchange(last, player.scene()) != player.scene()) {
-                figures.arriving = std::max(figures.arriving, whole);
-                return;
-            }
-            figures.own_work += own_work;
-            ++figures.frames;
-            figures.slowest_later = std::max(figures.slowest_later, whole);
-            figures.later_over_16 += whole > 16 ? 1 : 0;
-        };
-        play_game(player, {});
+    for (const FrameRecord& frame : frames) {
+        Figures& of = scenes[frame.scene];
+        if (frame.speech || frame.pose) {
+            ++of.firsts;
+            of.slowest_first = std::max(of.slowest_first, frame.total());
+        }
+        if (frame.arriving) {
+            of.arriving = std::max(of.arriving, frame.total());
+            continue;
+        }
+        of.own_work += frame.own_work();
+        ++of.frames;
+        of.slowest_later = std::max(of.slowest_later, frame.total());
+        of.later_over_16 += frame.total() > 16 ? 1 : 0;
     }
-    fmt::print("scene      own work ms   arriving ms   slowest later ms   later frames over 16 ms\n");
+    fmt::print(
+        "scene      own work ms   arriving ms   slowest later ms   later frames over 16 ms   "
+        "slowest first line or pose ms\n");
     for (const auto& [label, of] : scenes) {
-        fmt::print("{:10} {:11.3f} {:13.0f} {:18.0f} {:16} of {}\n", to_text(label), of.own_work / of.frames,
-                   of.arriving, of.slowest_later, of.later_over_16, of.frames);
+        fmt::print("{:10} {:11.3f} {:13.0f} {:18.0f} {:16} of {:<7} {:12.0f} of {}\n", to_text(label),
+                   of.own_work / of.frames, of.arriving, of.slowest_later, of.later_over_16, of.frames,
+                   of.slowest_first, of.firsts);
     }
+    fmt::print("\nframes over 16 ms: ms (game's work + listing + rasterising), new rasters, and the largest\n");
+    int over = 0;
+    for (const FrameRecord& frame : frames) {
+        if (frame.total() <= 16) continue;
+        ++over;
+        fmt::print("{:8} {:4} {:14} {:4.0f} ({:.1f}+{:.1f}+{:.0f}) {:3} {:5.2f} Mpx{}{}{}  {}\n", to_text(frame.scene),
+                   frame.frame, frame.label, frame.total(), frame.work, frame.listing, frame.rasterising,
+                   frame.new_rasters, frame.new_pixels / 1e6, frame.arriving ? " arriving" : "",
+                   frame.speech ? " speech" : "", frame.pose ? " pose" : "", frame.brings);
+    }
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["over_16_ms"] = over;
+    state.counters["slowest_ms"] =
+        std::ranges::max(frames, {}, [](const FrameRecord& frame) { return frame.total(); }).total();
 }
 BENCHMARK(every_frame_of_a_game)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// The frames of a whole game in which a bubble or a line of the stall talk first shows, or someone on the stage
+/// first takes a pose or a face: the slowest of them, in all and at the stalls, and those over 16 ms.
+void first_poses_and_bubbles_of_a_game(benchmark::State& state) {
+    std::vector<FrameRecord> frames;
+    for ([[maybe_unused]] const auto run : state) {
+        Newcomer newcomer;
+        FrameWatch watch{newcomer.player};
+        play_game(newcomer.player, {});
+        frames = std::move(watch.frames);
+    }
+    double slowest = 0;
+    double slowest_at_stalls = 0;
+    int firsts = 0;
+    int at_stalls = 0;
+    int over = 0;
+    for (const FrameRecord& frame : frames) {
+        if ((!frame.speech && !frame.pose) || frame.arriving) continue;
+        ++firsts;
+        slowest = std::max(slowest, frame.total());
+        if (frame.scene == SceneLabel::p1_12_1) {
+            ++at_stalls;
+            slowest_at_stalls = std::max(slowest_at_stalls, frame.total());
+        }
+        if (frame.total() <= 16 && std::getenv("TEFO_BENCH_ALL") == nullptr) continue;
+        over += frame.total() > 16 ? 1 : 0;
+        fmt::print("{:8} {:4} {:14} {:4.0f} ({:.1f}+{:.1f}+{:.0f}){}{}  {}\n", to_text(frame.scene), frame.frame,
+                   frame.label, frame.total(), frame.work, frame.listing, frame.rasterising,
+                   frame.speech ? " speech" : "", frame.pose ? " pose" : "", frame.brings);
+    }
+    state.counters["frames"] = firsts;
+    state.counters["slowest_ms"] = slowest;
+    state.counters["at_stalls"] = at_stalls;
+    state.counters["slowest_at_stalls_ms"] = slowest_at_stalls;
+    state.counters["over_16_ms"] = over;
+}
+BENCHMARK(first_poses_and_bubbles_of_a_game)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// The slowest frame in which someone who is on the stage takes a pose, or speaks a line, for the first time.
 void first_pose_and_bubble(benchmark::State& state) {
@@ -138,7 +394,7 @@ void first_pose_and_bubble(benchmark::State& state) {
         player.clip().visible = false;
         player.on_frame = [&] {
             player.stage().paint(frame);
-            rasterise(frame.items);
+            rasterise(frame.items, frame.upcoming);
             slowest = std::max(slowest, watch.lap());
         };
         player.wait(1000_ms);
@@ -164,7 +420,7 @@ void memory_in_the_window(benchmark::State& state) {
         int frames = 0;
         player.on_look = [&] {
             player.stage().paint(frame);
-            window.show(frame.items);
+            window.show(frame.items, frame.upcoming);
         };
         player.on_frame = [&] {
             if (++frames % 120 == 0) player.on_look();
@@ -188,7 +444,7 @@ void at_rest_in_the_window(benchmark::State& state) {
     const auto rest = [&] {
         for (const std::int64_t until = window.elapsed_ms() + kRestMs; window.elapsed_ms() < until;) {
             stage.paint(frame);
-            window.show(frame.items);
+            window.show(frame.items, frame.upcoming);
             window.wait_for_input(static_cast<int>(until - window.elapsed_ms()));
         }
     };

@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "core/timeline/transition.h"
@@ -61,13 +62,24 @@ Driver::Driver(const Options& options) : game_{host_, setup_for(options)} {
     off().cues.on_cue = [this](std::string cue) { cues_.push_back(std::move(cue)); };
 }
 
+template <class Work>
+void Driver::timed(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    work_ms_ += std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
+}
+
 void Driver::wait(Duration time) {
     constexpr Duration kDisplayFrame{Duration::kTicksPerSecond / 60};
     for (; on_frame && time >= kDisplayFrame; time = time - kDisplayFrame) {
-        game_.stage.advance(kDisplayFrame);
+        timed([&] { game_.stage.advance(kDisplayFrame); });
         on_frame();
     }
-    game_.stage.advance(time);
+    timed([&] { game_.stage.advance(time); });
+}
+
+void Driver::send(const InputEvent& event) {
+    timed([&] { game_.stage.handle(event); });
 }
 
 void Driver::tap(Point at) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
@@ -42,7 +43,7 @@ public:
 
     void wait(Duration time);
     void tap(Point at);
-    void send(const InputEvent& event) { game_.stage.handle(event); }
+    void send(const InputEvent& event);
     void type(std::string text) { send({InputEvent::Kind::typed, {}, std::move(text)}); }
     bool shot(const std::filesystem::path& file) const;
 
@@ -56,6 +57,10 @@ public:
     /// All of them, or those whose path is `wanted`.
     std::vector<Target> targets(const std::function<bool(std::string_view)>& wanted = {}) const;
     std::vector<ShownText> texts() const;
+
+    /// The real time, in milliseconds, that the game has spent on moving its clock and handling input since the last
+    /// call. The driver's own looking about is left out.
+    double take_work_ms() { return std::exchange(work_ms_, 0); }
 
     /// Those since the last call.
     std::vector<std::string> take_cues() { return std::exchange(cues_, {}); }
@@ -76,8 +81,12 @@ private:
         bool has_quit = false;
     };
 
+    template <class Work>
+    void timed(const Work& work);
+
     SilentHost host_;
     std::vector<std::string> cues_;
+    double work_ms_ = 0;
     Application game_;
 };
 

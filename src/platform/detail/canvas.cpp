@@ -8,6 +8,10 @@ namespace tefo {
 namespace {
 
 constexpr Color kLetterbox{0x1E1510};
+/// What is upcoming is painted a few milliseconds a frame, in frames that have little else to rasterise. Each band
+/// costs something whatever its size, as the drawing is gone through again.
+constexpr double kPixelsAhead = 120'000;
+constexpr int kBandsAhead = 3;
 
 Rect rounded(const Rect& rect) {
     const double left = std::round(rect.x);
@@ -48,16 +52,31 @@ Transform letterbox(Size screen) {
 
 Canvas::Canvas() : cache_{[this](Surface pixels) { return keep(std::move(pixels)); }} {}
 
-bool Canvas::draw(const DrawList& list, Size screen, bool exact) {
+void Canvas::prepare(const DrawList& upcoming, const Transform& stage_to_screen) {
+    for (const DrawItem& item : upcoming) {
+        if (!item.image->plain_color())
+            cache_.prepare(item.image, stage_to_screen * item.transform, rounded(stage_to_screen(item.clip)));
+    }
+}
+
+bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList& upcoming) {
     const Transform stage_to_screen = letterbox(screen);
     const auto clip_of = [&](const DrawItem& item) { return rounded(stage_to_screen(item.clip)); };
     cache_.begin_frame(screen, exact);
     std::vector<Placement> placements(list.size());
+    rasterised_items_.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].image->plain_color()) continue;
+        const std::size_t made_before = cache_.unpainted();
         placements[i] = cache_.place(*list[i].image, stage_to_screen * list[i].transform, clip_of(list[i]));
+        if (cache_.unpainted() > made_before) rasterised_items_.push_back(i);
     }
+    // Before the new rasters make room, so that what has been prepared is not the first to go.
+    prepare(upcoming, stage_to_screen);
     cache_.paint_new_rasters();
+    double painted = 0;
+    for (const PaintJob& job : cache_.painted()) painted += job.area.w * job.area.h;
+    cache_.paint_ahead(kPixelsAhead - painted, kBandsAhead - static_cast<int>(cache_.painted().size()));
 
     fill(Rect::of(screen), {}, kLetterbox, Rect::of(screen));
     for (std::size_t i = 0; i < list.size(); ++i) {

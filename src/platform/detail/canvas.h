@@ -15,16 +15,25 @@ public:
     Canvas& operator=(const Canvas&) = delete;
     virtual ~Canvas() = default;
 
-    /// True when drawing the same list again would sharpen it, which `exact` rules out.
-    bool draw(const DrawList& list, Size screen, bool exact);
+    /// True when drawing the same list again would sharpen it, which `exact` rules out. What is `upcoming` is not
+    /// drawn, but rasterised ahead of need a little at a time, in frames that have little else to rasterise.
+    bool draw(const DrawList& list, Size screen, bool exact, const DrawList& upcoming = {});
     void forget_rasters() { cache_.clear(); }
+    /// The images that the last frame rasterised, with their pixels.
+    const std::vector<PaintJob>& rasterised() const { return cache_.painted(); }
+    /// For each of those, the place in the list of the item that needed it.
+    const std::vector<std::size_t>& rasterised_items() const { return rasterised_items_; }
+    /// The bands of upcoming images that the last frame painted ahead of need.
+    const std::vector<PaintJob>& painted_ahead() const { return cache_.painted_ahead(); }
 
 private:
+    void prepare(const DrawList& upcoming, const Transform& stage_to_screen);
     virtual std::shared_ptr<void> keep(Surface pixels) = 0;
     virtual void fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) = 0;
     virtual void copy(const Placement& placement, Color tint, const Rect& clip) = 0;
 
     RasterCache cache_;
+    std::vector<std::size_t> rasterised_items_;
 };
 
 /// Draws without a GPU, into pixels of its own.

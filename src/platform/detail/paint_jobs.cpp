@@ -28,7 +28,9 @@ struct Band {
     int bottom;
 };
 
-void paint(const PaintJob& job, cairo_surface_t* pixels, int top, int bottom) {
+}  // namespace
+
+void paint_rows(const PaintJob& job, cairo_surface_t* pixels, int top, int bottom) {
     const auto& [image, scale, area] = job;
     const int stride = cairo_image_surface_get_stride(pixels);
     unsigned char* first_row = cairo_image_surface_get_data(pixels) + static_cast<std::ptrdiff_t>(top) * stride;
@@ -43,8 +45,6 @@ void paint(const PaintJob& job, cairo_surface_t* pixels, int top, int bottom) {
     cairo_scale(cairo.get(), scale, scale);
     image->paint(brush);
 }
-
-}  // namespace
 
 Rect pixel_box(const Rect& rect, double scale) {
     const double left = std::floor(rect.x * scale);
@@ -98,7 +98,7 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
         if (begun[band.job] == 0) pixels_waiting += pixels_of(band.job);
         begun[band.job] = 1;
         lock.unlock();
-        paint(jobs[band.job], surfaces[band.job].get(), band.top, band.bottom);
+        paint_rows(jobs[band.job], surfaces[band.job].get(), band.top, band.bottom);
         lock.lock();
         if (--bands_left[band.job] == 0) {
             finished.push_back(band.job);
@@ -120,7 +120,7 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
     for (int thread = 1; thread < threads; ++thread) others.emplace_back(help);
     try {
         for (const std::size_t index : own) {
-            paint(jobs[index], surfaces[index].get(), 0, static_cast<int>(jobs[index].area.h));
+            paint_rows(jobs[index], surfaces[index].get(), 0, static_cast<int>(jobs[index].area.h));
             hand_over(index);
         }
         std::size_t handed_over = own.size();

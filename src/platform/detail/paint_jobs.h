@@ -19,6 +19,9 @@ struct PaintJob {
 /// The whole pixels around a rectangle at this scale.
 Rect pixel_box(const Rect& rect, double scale);
 
+/// Paints rows `top` to `bottom` of a job into `pixels`, which hold its whole area.
+void paint_rows(const PaintJob& job, cairo_surface_t* pixels, int top, int bottom);
+
 /// Paints every job and hands each one's pixels, with the job's index, to `take` on the calling thread as soon as they
 /// are done. When there is much to do, as on a change of scene, the other cores help, but only so far ahead of `take`
 /// that the pixels waiting for it stay within about two screens.

@@ -25,16 +25,30 @@ double bytes_of(const Rect& area) {
     return area.w * area.h * kBytesPerPixel;
 }
 
+/// A raster at a scale that suits, which holds all that is needed.
+template <class Suits>
+Raster* find(std::list<Raster>& rasters, const Rect& needed, const Suits& suits) {
+    for (Raster& raster : rasters) {
+        if (suits(raster.scale) && raster.area.contains(Transform::scaling(raster.scale, raster.scale)(needed))) {
+            return &raster;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void RasterCache::begin_frame(Size screen, bool exact) {
     screen_pixels_ = screen.w * screen.h;
     exact_ = exact;
     borrowed_ = false;
+    painted_.clear();
+    painted_ahead_.clear();
     ++frame_;
 }
 
-Placement RasterCache::place(const Image& image, const Transform& to_screen, const Rect& view) {
+std::optional<RasterCache::Need> RasterCache::need_of(const Image& image, const Transform& to_screen,
+                                                      const Rect& view) {
     const Rect bounds = image.bounds();
     double scale = to_screen.magnification();
     if (bounds.empty() || to_screen(bounds).overlap(view).empty() || scale < 1e-3) return {};
@@ -42,23 +56,25 @@ Placement RasterCache::place(const Image& image, const Transform& to_screen, con
     if (turned && bounds.w * bounds.h * scale * scale < kLargestRefined) scale *= 1.5;
     const Rect needed = to_screen.inverse()(view).overlap(bounds);
     if (needed.empty()) return {};
+    return Need{scale, needed, turned};
+}
+
+Placement RasterCache::place(const Image& image, const Transform& to_screen, const Rect& view) {
+    const std::optional<Need> need = need_of(image, to_screen, view);
+    if (!need) return {};
+    const double scale = need->scale;
+    const Rect& needed = need->part;
+    const bool turned = need->turned;
 
     Entry& entry = entries_[image.key()];
     const bool resizing = is_resizing(entry, scale) && !exact_;
-    const auto find = [&](auto suits) -> Raster* {
-        for (Raster& raster : entry.rasters) {
-            if (suits(raster.scale) && raster.area.contains(Transform::scaling(raster.scale, raster.scale)(needed))) {
-                return &raster;
-            }
-        }
-        return nullptr;
-    };
-    Raster* raster = find([&](double has) { return same_scale(has, scale); });
+    Raster* raster = find(entry.rasters, needed, [&](double has) { return same_scale(has, scale); });
     if (raster == nullptr && resizing) {
         borrowed_ = true;
-        raster = find([&](double has) { return has > scale * kCoarsest && has < scale * 2.5; });
+        raster = find(entry.rasters, needed, [&](double has) { return has > scale * kCoarsest && has < scale * 2.5; });
     }
     if (raster == nullptr) {
+        const Rect bounds = image.bounds();
         const bool is_zooming = resizing && bounds.w * bounds.h * scale * scale > screen_pixels_ / 4;
         raster = &rasterise(entry, image, is_zooming ? scale * kZooming : scale, needed);
     }
@@ -69,6 +85,58 @@ Placement RasterCache::place(const Image& image, const Transform& to_screen, con
         placed = {std::round(placed.a), 0, 0, std::round(placed.d), std::round(placed.tx), std::round(placed.ty)};
     }
     return {raster, placed * Transform::shift(raster->area.corner())};
+}
+
+void RasterCache::prepare(const ImagePtr& image, const Transform& to_screen, const Rect& view) {
+    const std::optional<Need> need = need_of(*image, to_screen, view);
+    if (!need) return;
+    Entry& entry = entries_[image->key()];
+    if (Raster* raster = find(entry.rasters, need->part, [&](double has) { return same_scale(has, need->scale); })) {
+        raster->last_used = frame_;
+        return;
+    }
+    const Rect wanted = Transform::scaling(need->scale, need->scale)(need->part);
+    for (Ahead& ahead : ahead_) {
+        if (ahead.image->key() == image->key() && same_scale(ahead.scale, need->scale) && ahead.area.contains(wanted)) {
+            ahead.wanted = frame_;
+            return;
+        }
+    }
+    ahead_.push_back({image, need->scale, area_for(entry, *image, need->scale, need->part), nullptr, 0, frame_});
+}
+
+void RasterCache::paint_ahead(double pixels, int bands) {
+    std::erase_if(ahead_, [&](const Ahead& ahead) {
+        if (ahead.wanted == frame_) return false;
+        if (ahead.pixels) bytes_ -= bytes_of(ahead.area);
+        return true;
+    });
+    for (auto ahead = ahead_.begin(); ahead != ahead_.end() && pixels > 0 && bands-- > 0;) {
+        const auto width = static_cast<int>(ahead->area.w);
+        const auto height = static_cast<int>(ahead->area.h);
+        if (!ahead->pixels) {
+            make_room(bytes_of(ahead->area));
+            ahead->pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+            bytes_ += bytes_of(ahead->area);
+        }
+        const int rows = std::clamp(static_cast<int>(pixels / std::max(width, 1)), 1, height - ahead->rows_done);
+        const PaintJob job{ahead->image.get(), ahead->scale, ahead->area};
+        paint_rows(job, ahead->pixels.get(), ahead->rows_done, ahead->rows_done + rows);
+        painted_ahead_.push_back(
+            {job.image, job.scale, {job.area.x, job.area.y + ahead->rows_done, job.area.w, 1.0 * rows}});
+        ahead->rows_done += rows;
+        pixels -= 1.0 * rows * width;
+        if (ahead->rows_done < height) continue;
+
+        cairo_surface_mark_dirty(ahead->pixels.get());
+        bytes_ -= bytes_of(ahead->area);
+        Raster& raster =
+            entries_[ahead->image->key()].rasters.emplace_back(Raster{ahead->scale, ahead->area, nullptr, frame_});
+        raster.inked = crop_to_ink(ahead->pixels);
+        raster.store = keep_(std::move(ahead->pixels));
+        bytes_ += bytes_of(raster.inked);
+        ahead = ahead_.erase(ahead);
+    }
 }
 
 void RasterCache::paint_new_rasters() {
@@ -83,6 +151,7 @@ void RasterCache::paint_new_rasters() {
         raster.store = keep_(std::move(pixels));
         bytes_ += bytes_of(raster.inked);
     });
+    painted_.swap(jobs_);
     jobs_.clear();
     unpainted_.clear();
 }
@@ -94,6 +163,7 @@ bool RasterCache::end_frame() {
 
 void RasterCache::clear() {
     entries_.clear();
+    ahead_.clear();
     bytes_ = 0;
 }
 
@@ -109,7 +179,7 @@ bool RasterCache::is_resizing(Entry& entry, double scale) const {
     return !entry.scales_before.empty() && std::ranges::none_of(entry.scales_before, same);
 }
 
-Raster& RasterCache::rasterise(Entry& entry, const Image& image, double scale, const Rect& needed) {
+Rect RasterCache::area_for(const Entry& entry, const Image& image, double scale, const Rect& needed) const {
     // With a clear rim for sampling to fade into.
     Rect area = pixel_box(image.bounds(), scale).grown(1);
     if (area.w * area.h > kMostScreensWhole * screen_pixels_ || std::max(area.w, area.h) > kLongestSide) {
@@ -117,6 +187,11 @@ Raster& RasterCache::rasterise(Entry& entry, const Image& image, double scale, c
         const double margin = entry.rasters.empty() ? 0 : std::max(needed.w, needed.h) / 6;
         area = area.overlap(pixel_box(needed.grown(margin), scale).grown(1));
     }
+    return area;
+}
+
+Raster& RasterCache::rasterise(Entry& entry, const Image& image, double scale, const Rect& needed) {
+    const Rect area = area_for(entry, image, scale, needed);
     Raster& raster = entry.rasters.emplace_back(Raster{scale, area, nullptr, frame_});
     jobs_.push_back({&image, scale, area});
     unpainted_.push_back(&raster);

@@ -76,8 +76,8 @@ public:
         return {static_cast<double>(width), static_cast<double>(height)};
     }
 
-    bool present(const DrawList& frame) override {
-        const bool hurried = canvas_.draw(frame, size(), false);
+    bool present(const DrawList& frame, const DrawList& upcoming) override {
+        const bool hurried = canvas_.draw(frame, size(), false, upcoming);
         SDL_RenderPresent(renderer_.get());
         return hurried;
     }
@@ -98,14 +98,14 @@ public:
         return target == nullptr ? kStage.size() : Size{static_cast<double>(target->w), static_cast<double>(target->h)};
     }
 
-    bool present(const DrawList& frame) override {
+    bool present(const DrawList& frame, const DrawList& upcoming) override {
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (target == nullptr) return false;
         if (!canvas_ || cairo_image_surface_get_width(canvas_->pixels()) != target->w ||
             cairo_image_surface_get_height(canvas_->pixels()) != target->h) {
             canvas_ = std::make_unique<SoftwareCanvas>(size());
         }
-        const bool hurried = canvas_->draw(frame, size(), false);
+        const bool hurried = canvas_->draw(frame, size(), false, upcoming);
         SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(canvas_->pixels()),
                           cairo_image_surface_get_stride(canvas_->pixels()), target->format->format, target->pixels,
                           target->pitch);

@@ -18,8 +18,8 @@ public:
 
     /// In real pixels.
     virtual Size size() const = 0;
-    /// True when presenting the same frame again would sharpen it.
-    virtual bool present(const DrawList& frame) = 0;
+    /// True when presenting the same frame again would sharpen it. What is `upcoming` is rasterised ahead of need.
+    virtual bool present(const DrawList& frame, const DrawList& upcoming) = 0;
     /// After a change of size, or when the GPU has lost its textures.
     virtual void reset() = 0;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/log.h"
+#include "platform/snapshot.h"
 #include "support/playtest.h"
 
 namespace tefo {
@@ -82,6 +83,32 @@ TEST(InFieldTraining, EveryCaptionFits) {
             play_scene(play, {});
         }
     }
+}
+
+TEST(InFieldTraining, EachPhotographIsReadAndRasterisedWhileThePageBeforeIsRead) {
+    Playtest play{SceneLabel::p1_7_1};
+    const auto rasterise = make_dry_run();
+    Frame frame;
+    int photographs_shown = 0;
+    double ahead = 0;
+    play.on_frame = [&] {
+        play.stage().paint(frame);
+        for (const Rasterised& raster : rasterise(frame.items, frame.upcoming)) {
+            // The photograph fills its frame, and is larger than anything else on the page.
+            if (raster.ahead) ahead += raster.pixels.w * raster.pixels.h;
+            if (!raster.ahead && raster.pixels.w >= 1120 && raster.pixels.h >= 630) ++photographs_shown;
+        }
+    };
+    const Point button = play.await("main.cont_btn").at;
+    play.wait(100_ms);
+    EXPECT_EQ(photographs_shown, 3) << "the backdrop, the first photograph and its frame";
+    for (int page = 2; page <= 7; ++page) {
+        play.wait(2000_ms);
+        play.tap(button);
+    }
+    play.wait(2000_ms);
+    EXPECT_EQ(photographs_shown, 3) << "no page turn rasterises its photograph";
+    EXPECT_GE(ahead, 6 * 1122 * 632);
 }
 
 TEST(InFieldTraining, FastClickingCannotRunPastTheMeter) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/snapshot.h"
+
 #include "support/playtest.h"
 
 namespace tefo {
@@ -90,6 +92,43 @@ TEST(Survey, OneExportStallClosesTheOthersAndASecondLookCostsNoTurn) {
     play.tap(stall(kPassionFruit));
     EXPECT_TRUE(play.offers("main.line_cast.close_btn")) << "without the walk";
     EXPECT_THAT(play.game().shop_vegetable, ElementsAre(0, 0, kPassionFruit, 0));
+}
+
+TEST(Survey, TheTalkAtAStallIsRasterisedWhileTheMemberWalksUp) {
+    Playtest play{SceneLabel::p1_12_1, kAllRight};
+    enter_street(play);
+    struct Seen {
+        bool talk = false;
+        double shown_pixels = 0;
+        double ahead_pixels = 0;
+        std::size_t upcoming = 0;
+    };
+    std::vector<Seen> frames;
+    const auto rasterise = make_dry_run();
+    Frame frame;
+    play.on_frame = [&] {
+        play.stage().paint(frame);
+        Seen& seen = frames.emplace_back();
+        for (const Rasterised& raster : rasterise(frame.items, frame.upcoming))
+            (raster.ahead ? seen.ahead_pixels : seen.shown_pixels) += raster.pixels.w * raster.pixels.h;
+        seen.upcoming = frame.upcoming.size();
+        seen.talk = play.offers("main.line_cast.close_btn");
+    };
+    visit(play, kTomato);
+    play.on_frame = {};
+
+    const auto opened = std::ranges::find_if(frames, [](const Seen& seen) { return seen.talk; });
+    ASSERT_NE(opened, frames.end());
+    // The booth, the sheets and the trader at full size are 4.5 million pixels.
+    double ahead = 0;
+    for (auto before = frames.begin(); before != opened; ++before) {
+        ahead += before->ahead_pixels;
+        EXPECT_LE(before->ahead_pixels, 250'000) << "a few milliseconds a frame";
+    }
+    EXPECT_GT(ahead, 4e6);
+    EXPECT_LT(opened->shown_pixels, 0.3e6) << "the talk opens without rasterising its backdrop";
+    EXPECT_EQ(opened->upcoming, 0U) << "nothing is left waiting once the talk is open";
+    EXPECT_EQ(frames.back().upcoming, 0U);
 }
 
 TEST(Survey, TheTalkScrollsByArrowsOnADesktopAndByDraggingOnAPhone) {

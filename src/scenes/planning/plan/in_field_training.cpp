@@ -29,6 +29,11 @@ class TrainingPages final : public Widget {
     Text& count =
         progress.place<Text>("count", {0, 420}, Size{kProgress.w, 70}, Words{}, TextStyle{.color = palette::kDeepLake});
     Weak<Picture> shown_;
+    /// The next page's photograph, read and rasterised while this page is read.
+    Picture& next_ = dam.place<Picture>("");
+    ImagePtr next_photo_;
+    int next_page_ = 0;
+    TimerId reading_next_ = TimerId::none;
 
 public:
     explicit TrainingPages(const Place& where) : Widget{where} {
@@ -37,6 +42,8 @@ public:
         place<Box>("", frame.corner(), frame.size(), BoxStyle{palette::kPaper, 20, palette::kDeepSoil, 16})
             .set_layer(layer::kBackdrop);
         dam.mask = Rect::of(kPhoto.size());
+        next_.visible = false;
+        next_.shows_soon = true;
         for (int page = 1; page <= kPages; ++page)
             at(page, fmt::format("p{}", page)).run([this, page] { turn_to(page); });
     }
@@ -81,10 +88,26 @@ private:
         com_txt.visible = lay_photograph(page);
     }
 
+    ImagePtr photograph(int page) const {
+        return photo_image(fmt::format("{}/pict/demo_{}_0{}.jpg", off().setup.folders.install, vegeno, page),
+                           kPhoto.size());
+    }
+
     /// False when it cannot be read, and the page before stays in view.
     bool lay_photograph(int page) {
-        ImagePtr photo = photo_image(fmt::format("{}/pict/demo_{}_0{}.jpg", off().setup.folders.install, vegeno, page),
-                                     kPhoto.size());
+        ImagePtr photo = next_page_ == page ? std::exchange(next_photo_, nullptr) : photograph(page);
+        next_.show(ImagePtr{});
+        next_page_ = 0;
+        // Once this one is in place, so that reading the next does not hold up the turn; and its pixels a little
+        // later, so that reading and rasterising do not fall in one frame.
+        cancel(reading_next_);
+        if (page < kPages) {
+            reading_next_ = after(Easing::SHOW_DURATION, [this, page] {
+                next_photo_ = photograph(page + 1);
+                next_page_ = page + 1;
+                reading_next_ = after(100_ms, [this] { next_.show(next_photo_); });
+            });
+        }
         if (!photo) return false;
         Picture& picture = dam.place<Picture>("", {shown_ ? kPhoto.w : 0, 0}, std::move(photo));
         picture.tween({.x = 0}, Easing::SHOW_DURATION, {.ease = Easing::easeOut, .on_complete = [covered = shown_] {

@@ -147,7 +147,8 @@ private:
         stall.receive(member, family_member(member, game()));
         turns.note_visit(member, shopNo);
         click_ok_f = false;
-        after(1000_ms, [this, shopNo] {
+        after(1000_ms, [this, shopNo, ahead = Weak{ShopDialogue::rehearse(*this, shopNo, data().crop(shopNo).price)}] {
+            if (ahead) ahead->remove();
             open_dialogue(shopNo);
             for (const auto& [other, rival] : stalls_) {
                 if (other != shopNo && is_sold_abroad(other) && is_sold_abroad(shopNo)) rival->close();

@@ -6,6 +6,7 @@
 
 #include "scenes/planning/family.h"
 #include "scenes/planning/survey/stall.h"
+#include "stage/painter.h"
 #include "stage/stage.h"
 #include "ui/crops.h"
 #include "ui/panel.h"
@@ -28,16 +29,64 @@ Words price_words(int level) {
     return std::array{_("Low price"), _("Middling price"), _("High price")}.at(level - 1);
 }
 
+constexpr Point kTrader{1780, 1060};
+
+/// The crop, its name and its price, over the column.
+void place_header(Node& into, int vegeNo, double price) {
+    constexpr Size kBox{44, 56};
+    constexpr double kPriceLeft = 660;
+    Panel& header = into.place<Panel>("LINE_HEADER", kHeader.corner(), kHeader.size(), Panel::Border::none);
+    header.covers = true;
+    header.place<Picture>("", {20, 7}, crop_art(vegeNo), 0.5);
+    header.place<Text>("name", {184, 0}, Size{kPriceLeft - 200, kHeader.h}, crop_name(vegeNo),
+                       TextStyle{.size = 60, .align = Align::left, .weight = Weight::heavy});
+    header.place<Text>("price_txt", {kPriceLeft, 12}, Size{494, 66}, price_words(market_price_level(price)),
+                       TextStyle{.size = 46, .color = palette::kDeepLeaf});
+    for (int box = 1; box <= kPriceBoxes; ++box) {
+        const BoxStyle look =
+            box <= price ? BoxStyle{palette::kMaize, 10, palette::kSoil, 4} : BoxStyle{palette::kPaper, 10};
+        header.place<Box>(fmt::format("price_box{}", box), {kPriceLeft + (box - 1) * (kBox.w + 6), 86}, kBox, look);
+    }
+}
+
+/// The trader as the talk begins, drawn from the cast without being a figure on the stage.
+class TraderAhead final : public Node {
+public:
+    TraderAhead(const Place& place, int vegeNo) : Node{place}, rig_{Rig::find(stallholder_of(vegeNo))} {}
+
+    void paint(Painter& painter) const override {
+        const Stance* stance = rig_ == nullptr ? nullptr : rig_->stance(kTraderPose);
+        if (stance != nullptr)
+            rig_->draw(painter, Transform::scaling(static_cast<int>(Facing::left), 1), *stance, "f1");
+    }
+
+    static constexpr std::string_view kTraderPose = "pose4";
+
+private:
+    const Rig* rig_;
+};
+
 }  // namespace
+
+Node& ShopDialogue::rehearse(Node& host, int vegeNo, double price) {
+    Node& ahead = host.place("");
+    ahead.visible = false;
+    ahead.shows_soon = true;
+    ahead.place<Picture>("", {}, "planning/booth");
+    ahead.place<TraderAhead>("", kTrader, vegeNo);
+    place_header(ahead, vegeNo, price);
+    ahead.place<Panel>("", kColumn.corner(), kColumn.size(), Panel::Border::none);
+    return ahead;
+}
 
 ShopDialogue::ShopDialogue(const Place& place, int vegeNo, int member, Action on_close) : Widget{place} {
     set_layer(layer::kControl + 1);
     sound("p62");
     this->place<Veil>("tomei_off_btn").on_click = on_close;
     this->place<Picture>("", {}, "planning/booth");
-    Figure& trader = this->place<Figure>("tenin", {1780, 1060}, stallholder_of(vegeNo), Facing::left);
-    trader.pose("pose4");
-    place_header(vegeNo);
+    Figure& trader = this->place<Figure>("tenin", kTrader, stallholder_of(vegeNo), Facing::left);
+    trader.pose(TraderAhead::kTraderPose);
+    place_header(*this, vegeNo, data().crop(vegeNo).price);
 
     Panel& sheet = this->place<Panel>("", kColumn.corner(), kColumn.size(), Panel::Border::none);
     Node& window = sheet.place("");
@@ -71,24 +120,6 @@ ShopDialogue::ShopDialogue(const Place& place, int vegeNo, int member, Action on
     houkou_D = &this->place<PushButton>("houkou_D", {1630, 990}, button::down(), [this] { scroll_by(1); });
     houkou_D->beckon();
     offer_arrows();
-}
-
-void ShopDialogue::place_header(int vegeNo) {
-    constexpr Size kBox{44, 56};
-    constexpr double kPriceLeft = 660;
-    const double price = data().crop(vegeNo).price;
-    Panel& header = place<Panel>("LINE_HEADER", kHeader.corner(), kHeader.size(), Panel::Border::none);
-    header.covers = true;
-    header.place<Picture>("", {20, 7}, crop_art(vegeNo), 0.5);
-    header.place<Text>("name", {184, 0}, Size{kPriceLeft - 200, kHeader.h}, crop_name(vegeNo),
-                       TextStyle{.size = 60, .align = Align::left, .weight = Weight::heavy});
-    header.place<Text>("price_txt", {kPriceLeft, 12}, Size{494, 66}, price_words(market_price_level(price)),
-                       TextStyle{.size = 46, .color = palette::kDeepLeaf});
-    for (int box = 1; box <= kPriceBoxes; ++box) {
-        const BoxStyle look =
-            box <= price ? BoxStyle{palette::kMaize, 10, palette::kSoil, 4} : BoxStyle{palette::kPaper, 10};
-        header.place<Box>(fmt::format("price_box{}", box), {kPriceLeft + (box - 1) * (kBox.w + 6), 86}, kBox, look);
-    }
 }
 
 double ShopDialogue::place_line(const StallLine& line, double top, Figure& trader, std::string_view speaker) {

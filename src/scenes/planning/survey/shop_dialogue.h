@@ -12,8 +12,11 @@ class ShopDialogue final : public Widget {
 public:
     ShopDialogue(const Place& place, int vegeNo, int member, Action on_close);
 
+    /// What a talk at this stall shows first, hidden in `host` where the talk will be, so that it can be rasterised
+    /// while the member walks up. Remove it when the talk begins.
+    static Node& rehearse(Node& host, int vegeNo, double price);
+
 private:
-    void place_header(int vegeNo);
     /// Gives the line's height.
     double place_line(const StallLine& line, double top, Figure& trader, std::string_view speaker);
     void scroll_by(int lines);
