@@ -54,9 +54,9 @@ private:
 
 std::uint32_t pixel_at(const Surface& pixels, int x, int y) {
     std::uint32_t pixel = 0;
-    std::memcpy(&pixel,
-                cairo_image_surface_get_data(pixels.get()) + y * cairo_image_surface_get_stride(pixels.get()) + 4 * x,
-                sizeof pixel);
+    const std::ptrdiff_t offset =
+        static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(pixels.get()) + std::ptrdiff_t{4} * x;
+    std::memcpy(&pixel, cairo_image_surface_get_data(pixels.get()) + offset, sizeof pixel);
     return pixel;
 }
 
