@@ -15,6 +15,7 @@ namespace {
 constexpr double kPixelsPerBand = 300'000;
 /// Below this, starting a thread and parsing the drawings again for it takes longer than it saves.
 constexpr double kPixelsPerThread = 60'000;
+/// Each thread parses the drawings again for itself, in memory of its own, about a MiB at the peak.
 constexpr int kMostThreads = 4;
 /// A job that other threads may paint is begun only while the pixels begun and not yet handed over, its own
 /// included, are within this, about two screens, or when there are none. So the pixels of a large batch, as on a
