@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/detail/brush.h"
+#include "platform/detail/heap.h"
 #include "platform/image.h"
 #include "platform/log.h"
 
@@ -71,16 +72,19 @@ Svg load_svg(const Sheet& sheet) {
     return parse_svg(text.str());
 }
 
-/// A sheet of sprites is asked for again and again, so the last few stay parsed. Threads cannot share them.
+/// A sheet of sprites is asked for again and again, so the last few stay parsed. Threads cannot share them, and each
+/// of the threads that help to paint a batch would hold its own copies at the same time as the others: those keep
+/// fewer.
 RsvgHandle* parsed(const Sheet& sheet) {
     constexpr std::size_t kKept = 6;
+    constexpr std::size_t kKeptByHelpers = 1;
     thread_local std::list<std::pair<const Sheet*, Svg>> recent;
     const auto found = std::ranges::find(recent, &sheet, [](const auto& entry) { return entry.first; });
     if (found != recent.end()) {
         recent.splice(recent.begin(), recent, found);
     } else {
         recent.emplace_front(&sheet, load_svg(sheet));
-        if (recent.size() > kKept) recent.pop_back();
+        if (recent.size() > (is_short_lived_thread() ? kKeptByHelpers : kKept)) recent.pop_back();
     }
     return recent.front().second.get();
 }

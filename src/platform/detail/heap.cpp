@@ -11,6 +11,7 @@ namespace tefo {
 namespace {
 
 std::atomic<bool> scattered = false;
+thread_local bool short_lived = false;
 
 }  // namespace
 
@@ -32,6 +33,14 @@ void note_scattered_free_memory() {
 
 bool take_note_of_scattered_free_memory() {
     return scattered.exchange(false);
+}
+
+void note_short_lived_thread() {
+    short_lived = true;
+}
+
+bool is_short_lived_thread() {
+    return short_lived;
 }
 
 }  // namespace tefo

@@ -13,4 +13,9 @@ void note_scattered_free_memory();
 /// True once after each note.
 bool take_note_of_scattered_free_memory();
 
+/// Marks the calling thread as one that paints for a single batch and ends with it, so that what it keeps for later,
+/// in memory of its own beside that of the other threads, is wasted.
+void note_short_lived_thread();
+bool is_short_lived_thread();
+
 }  // namespace tefo

@@ -15,7 +15,8 @@ namespace {
 constexpr double kPixelsPerBand = 300'000;
 /// Below this, starting a thread and parsing the drawings again for it takes longer than it saves.
 constexpr double kPixelsPerThread = 60'000;
-constexpr int kMostThreads = 8;
+/// Each thread parses the drawings again for itself, in memory of its own, about a MiB at the peak.
+constexpr int kMostThreads = 4;
 /// A job that other threads may paint is begun only while the pixels begun and not yet handed over, its own
 /// included, are within this, about two screens, or when there are none. So the pixels of a large batch, as on a
 /// change of scene, do not all wait at once beside what the canvas makes of them.
@@ -106,6 +107,7 @@ void paint_all(const std::vector<PaintJob>& jobs, const std::function<void(std::
         }
     };
     const auto help = [&] {
+        note_short_lived_thread();
         std::unique_lock lock{mutex};
         while (true) {
             changed.wait(lock, [&] { return next_band == shared.size() || may_begin(); });
