@@ -283,9 +283,8 @@ private:
     Acquaintances shown_;
 };
 
-/// Plays route 1 twice at sixty frames a second, and prints each scene's own work and its slowest frames, and what
-/// each frame over 16 ms brought.
-void every_frame_of_a_game(benchmark::State& state) {
+/// Every frame of one whole game, played for each run of the benchmark.
+std::vector<FrameRecord> record_a_game(benchmark::State& state) {
     std::vector<FrameRecord> frames;
     for ([[maybe_unused]] const auto run : state) {
         Newcomer newcomer;
@@ -293,6 +292,13 @@ void every_frame_of_a_game(benchmark::State& state) {
         play_game(newcomer.player, {});
         frames = std::move(watch.frames);
     }
+    return frames;
+}
+
+/// Plays route 1 twice at sixty frames a second, and prints each scene's own work and its slowest frames, and what
+/// each frame over 16 ms brought.
+void every_frame_of_a_game(benchmark::State& state) {
+    const std::vector<FrameRecord> frames = record_a_game(state);
     struct Figures {
         double own_work = 0;
         int frames = 0;
@@ -346,13 +352,7 @@ BENCHMARK(every_frame_of_a_game)->Unit(benchmark::kSecond)->Iterations(1);
 /// The frames of a whole game in which a bubble or a line of the stall talk first shows, or someone on the stage
 /// first takes a pose or a face: the slowest of them, in all and at the stalls, and those over 16 ms.
 void first_poses_and_bubbles_of_a_game(benchmark::State& state) {
-    std::vector<FrameRecord> frames;
-    for ([[maybe_unused]] const auto run : state) {
-        Newcomer newcomer;
-        FrameWatch watch{newcomer.player};
-        play_game(newcomer.player, {});
-        frames = std::move(watch.frames);
-    }
+    const std::vector<FrameRecord> frames = record_a_game(state);
     double slowest = 0;
     double slowest_at_stalls = 0;
     int firsts = 0;
