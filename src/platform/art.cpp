@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "platform/detail/brush.h"
+#include "platform/detail/drawn_patterns.h"
 #include "platform/detail/heap.h"
+#include "platform/detail/svg_geometry.h"
 #include "platform/image.h"
 #include "platform/log.h"
 
@@ -33,7 +35,18 @@ struct Sheet {
     std::string path;
     Size page;
     std::map<std::string, Point, std::less<>> origins;
+    /// What the groups' drawings can mark, in the page's coordinates, where that could be told. The renderer's own
+    /// measure counts neither clips nor, for a straight stroke, where it is: it takes in the page's corner.
+    std::map<std::string, Rect, std::less<>> inked;
+    /// The drawing with its patterns drawn out, kept for a drawing that has any, as making it takes a while.
+    std::string drawn;
 };
+
+std::string text_of(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream{path}.rdbuf();
+    return text.str();
+}
 
 Point translation_of(const pugi::xml_node& element) {
     constexpr std::string_view kTranslate = "translate(";
@@ -58,18 +71,22 @@ const Sheet* find_sheet(std::string_view name) {
     const std::string path = fmt::format("{}/{}.svg", folder(), name);
     if (const auto known = sheets.find(path); known != sheets.end()) return &known->second;
 
+    const std::string text = text_of(path);
     pugi::xml_document document;
-    if (!document.load_file(path.c_str())) return nullptr;
+    if (!document.load_buffer(text.data(), text.size())) return nullptr;
     const pugi::xml_node svg = document.document_element();
-    Sheet sheet{path, {svg.attribute("width").as_double(), svg.attribute("height").as_double()}, {}};
+    Sheet sheet{path,
+                {svg.attribute("width").as_double(), svg.attribute("height").as_double()},
+                {},
+                SvgDocument{document}.inked_boxes(),
+                {}};
     note_origins(svg, {}, sheet);
+    if (std::string drawn = draw_out_patterns(text); drawn != text) sheet.drawn = std::move(drawn);
     return &sheets.emplace(path, std::move(sheet)).first->second;
 }
 
 Svg load_svg(const Sheet& sheet) {
-    std::ostringstream text;
-    text << std::ifstream{sheet.path}.rdbuf();
-    return parse_svg(text.str());
+    return parse_svg(sheet.drawn.empty() ? text_of(sheet.path) : sheet.drawn);
 }
 
 /// A sheet of sprites is asked for again and again, so the last few stay parsed. Threads cannot share them, and each
@@ -120,6 +137,13 @@ public:
             bounds_ = Rect{ink.x - origin_.x, ink.y - origin_.y, ink.width, ink.height};
         }
         return *bounds_;
+    }
+
+    Rect inked() const override {
+        const auto box = sheet_.inked.find(id_.substr(1));
+        if (box == sheet_.inked.end()) return bounds();
+        const Rect around = box->second.grown(1);
+        return {around.x - origin_.x, around.y - origin_.y, around.w, around.h};
     }
 
     bool paints_on_any_thread() const override { return true; }

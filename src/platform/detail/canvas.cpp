@@ -74,9 +74,9 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList&
     // Before the new rasters make room, so that what has been prepared is not the first to go.
     prepare(upcoming, stage_to_screen);
     cache_.paint_new_rasters();
-    double painted = 0;
-    for (const PaintJob& job : cache_.painted()) painted += job.area.w * job.area.h;
-    cache_.paint_ahead(kPixelsAhead - painted, kBandsAhead - static_cast<int>(cache_.painted().size()));
+    // Only in a frame that needs nothing new: each band is a whole pass through its drawing, however few its rows.
+    const bool idle = cache_.painted().empty();
+    cache_.paint_ahead(idle ? kPixelsAhead : 0, idle ? kBandsAhead : 0);
 
     fill(Rect::of(screen), {}, kLetterbox, Rect::of(screen));
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kPixelsPerBand = 300'000;
 /// Below this, starting a thread and parsing the drawings again for it takes longer than it saves.
-constexpr double kPixelsPerThread = 60'000;
+constexpr double kPixelsPerThread = 250'000;
 /// Each thread parses the drawings again for itself, in memory of its own, about a MiB at the peak.
 constexpr int kMostThreads = 4;
 /// A job that other threads may paint is begun only while the pixels begun and not yet handed over, its own
@@ -41,7 +41,7 @@ void paint_rows(const PaintJob& job, cairo_surface_t* pixels, int top, int botto
     const Brush brush{cairo.get()};
     cairo_translate(cairo.get(), -area.x, -area.y - top);
     // Cut to whole pixels, which Cairo does at no cost.
-    brush.trace(pixel_box(image->bounds(), scale));
+    brush.trace(pixel_box(image->inked(), scale));
     cairo_clip(cairo.get());
     cairo_scale(cairo.get(), scale, scale);
     image->paint(brush);

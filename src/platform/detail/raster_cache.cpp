@@ -49,7 +49,7 @@ void RasterCache::begin_frame(Size screen, bool exact) {
 
 std::optional<RasterCache::Need> RasterCache::need_of(const Image& image, const Transform& to_screen,
                                                       const Rect& view) {
-    const Rect bounds = image.bounds();
+    const Rect bounds = image.inked();
     double scale = to_screen.magnification();
     if (bounds.empty() || to_screen(bounds).overlap(view).empty() || scale < 1e-3) return {};
     const bool turned = to_screen.b != 0 || to_screen.c != 0;
@@ -74,7 +74,7 @@ Placement RasterCache::place(const Image& image, const Transform& to_screen, con
         raster = find(entry.rasters, needed, [&](double has) { return has > scale * kCoarsest && has < scale * 2.5; });
     }
     if (raster == nullptr) {
-        const Rect bounds = image.bounds();
+        const Rect bounds = image.inked();
         const bool is_zooming = resizing && bounds.w * bounds.h * scale * scale > screen_pixels_ / 4;
         raster = &rasterise(entry, image, is_zooming ? scale * kZooming : scale, needed);
     }
@@ -181,7 +181,7 @@ bool RasterCache::is_resizing(Entry& entry, double scale) const {
 
 Rect RasterCache::area_for(const Entry& entry, const Image& image, double scale, const Rect& needed) const {
     // With a clear rim for sampling to fade into.
-    Rect area = pixel_box(image.bounds(), scale).grown(1);
+    Rect area = pixel_box(image.inked(), scale).grown(1);
     if (area.w * area.h > kMostScreensWhole * screen_pixels_ || std::max(area.w, area.h) > kLongestSide) {
         // Once the view has moved on, it is likely to move further.
         const double margin = entry.rasters.empty() ? 0 : std::max(needed.w, needed.h) / 6;

@@ -119,13 +119,13 @@ TEST(Survey, TheTalkAtAStallIsRasterisedWhileTheMemberWalksUp) {
 
     const auto opened = std::ranges::find_if(frames, [](const Seen& seen) { return seen.talk; });
     ASSERT_NE(opened, frames.end());
-    // The booth, the sheets and the trader at full size are 4.5 million pixels.
+    // The booth, the sheets and the trader at full size are 3.8 million pixels.
     double ahead = 0;
     for (auto before = frames.begin(); before != opened; ++before) {
         ahead += before->ahead_pixels;
         EXPECT_LE(before->ahead_pixels, 250'000) << "a few milliseconds a frame";
     }
-    EXPECT_GT(ahead, 4e6);
+    EXPECT_GT(ahead, 3.5e6);
     EXPECT_LT(opened->shown_pixels, 0.3e6) << "the talk opens without rasterising its backdrop";
     EXPECT_EQ(opened->upcoming, 0U) << "nothing is left waiting once the talk is open";
     EXPECT_EQ(frames.back().upcoming, 0U);
