@@ -89,11 +89,11 @@ Svg load_svg(const Sheet& sheet) {
     return parse_svg(sheet.drawn.empty() ? text_of(sheet.path) : sheet.drawn);
 }
 
-/// A sheet of sprites is asked for again and again, so the last few stay parsed. Threads cannot share them, and each
-/// of the threads that help to paint a batch would hold its own copies at the same time as the others: those keep
-/// fewer.
+/// A sheet of sprites is asked for again and again, so the last few stay parsed: a busy screen such as the market
+/// street draws from a dozen. Threads cannot share them, and each of the threads that help to paint a batch would hold
+/// its own copies at the same time as the others: those keep fewer.
 RsvgHandle* parsed(const Sheet& sheet) {
-    constexpr std::size_t kKept = 6;
+    constexpr std::size_t kKept = 12;
     constexpr std::size_t kKeptByHelpers = 1;
     thread_local std::list<std::pair<const Sheet*, Svg>> recent;
     const auto found = std::ranges::find(recent, &sheet, [](const auto& entry) { return entry.first; });

@@ -70,17 +70,19 @@ public:
     Rect bounds() const override { return extent_.grown(size_ / 4); }
 
     void paint(const Brush& brush) const override {
+        // As outlines: the renderer would keep an image of each glyph at each size it is drawn at, and text that grows
+        // or shrinks is drawn at sizes without end. Those images are let go only when there are many thousands of them.
+        cairo_new_path(brush.cairo);
+        cairo_move_to(brush.cairo, 0, extent_.y);
+        pango_cairo_layout_path(brush.cairo, layout_.get());
         if (style_.outline.alpha > 0) {
-            cairo_move_to(brush.cairo, 0, extent_.y);
-            pango_cairo_layout_path(brush.cairo, layout_.get());
             brush.use(style_.outline);
             cairo_set_line_join(brush.cairo, CAIRO_LINE_JOIN_ROUND);
             cairo_set_line_width(brush.cairo, size_ / 5);
-            cairo_stroke(brush.cairo);
+            cairo_stroke_preserve(brush.cairo);
         }
         brush.use(style_.color);
-        cairo_move_to(brush.cairo, 0, extent_.y);
-        pango_cairo_show_layout(brush.cairo, layout_.get());
+        cairo_fill(brush.cairo);
     }
 
 private:
