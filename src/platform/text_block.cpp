@@ -70,19 +70,27 @@ public:
     Rect bounds() const override { return extent_.grown(size_ / 4); }
 
     void paint(const Brush& brush) const override {
-        // As outlines: the renderer would keep an image of each glyph at each size it is drawn at, and text that grows
-        // or shrinks is drawn at sizes without end. Those images are let go only when there are many thousands of them.
-        cairo_new_path(brush.cairo);
-        cairo_move_to(brush.cairo, 0, extent_.y);
-        pango_cairo_layout_path(brush.cairo, layout_.get());
+        // As outlines made at the text's own size, then scaled. The renderer keeps each glyph it has drawn, at each
+        // size it has drawn it, and lets them go only when there are many thousands; text that grows or shrinks would
+        // be drawn at sizes without end. Unhinted outlines scale exactly. They are made on a surface without edges, as
+        // glyphs beyond a surface's edges are left out.
+        const Surface unbounded{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
+        const Context maker{cairo_create(unbounded.get())};
+        cairo_move_to(maker.get(), 0, extent_.y);
+        pango_cairo_layout_path(maker.get(), layout_.get());
+        const Owned<cairo_path_t, cairo_path_destroy> outline{cairo_copy_path(maker.get())};
+
+        cairo_t* cairo = brush.cairo;
+        cairo_new_path(cairo);
+        cairo_append_path(cairo, outline.get());
         if (style_.outline.alpha > 0) {
             brush.use(style_.outline);
-            cairo_set_line_join(brush.cairo, CAIRO_LINE_JOIN_ROUND);
-            cairo_set_line_width(brush.cairo, size_ / 5);
-            cairo_stroke_preserve(brush.cairo);
+            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_width(cairo, size_ / 5);
+            cairo_stroke_preserve(cairo);
         }
         brush.use(style_.color);
-        cairo_fill(brush.cairo);
+        cairo_fill(cairo);
     }
 
 private:

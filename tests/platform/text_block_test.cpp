@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/detail/brush.h"
+
 namespace tefo {
 namespace {
 
@@ -18,6 +25,48 @@ TEST(TextBlock, ShrinksToItsBoxAndSaysWhenThatIsNotEnough) {
     EXPECT_EQ(overflowing->size(), style.min_size);
     EXPECT_FALSE(overflowing->fits());
     EXPECT_FALSE(lay_out_text("\U0010FFFD", {200, 80}, style)->fits()) << "no font has this glyph";
+}
+
+/// The right and bottom edges of what the block marks when painted at a scale, in its own units.
+Point far_edge_of_ink(const TextBlock& block, double scale) {
+    const Rect bounds = block.bounds();
+    const int width = static_cast<int>(std::ceil(bounds.right() * scale)) + 2;
+    const int height = static_cast<int>(std::ceil(bounds.bottom() * scale)) + 2;
+    const Surface pixels{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+    {
+        const Context cairo{cairo_create(pixels.get())};
+        cairo_scale(cairo.get(), scale, scale);
+        block.paint(Brush{cairo.get()});
+    }
+    cairo_surface_flush(pixels.get());
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = cairo_image_surface_get_data(pixels.get()) +
+                                   static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(pixels.get());
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + std::ptrdiff_t{4} * x, sizeof pixel);
+            if ((pixel >> 24U) < 64) continue;
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return {right / scale, bottom / scale};
+}
+
+TEST(TextBlock, PaintsAllItsWordsAtEveryScale) {
+    for (const Color outline : {Color{0, 0}, Color{0xFFFFFF, 1}}) {
+        const auto block = lay_out_text("How long does each crop take? Count back from the month you want to sell.",
+                                        {700, 200}, {.size = 36, .outline = outline});
+        const Point at_one = far_edge_of_ink(*block, 1);
+        EXPECT_NEAR(at_one.x, block->extent().right(), 8);
+        for (const double scale : {0.33, 0.7, 2.5}) {
+            const Point edge = far_edge_of_ink(*block, scale);
+            EXPECT_NEAR(edge.x, at_one.x, 4 / scale + 2) << scale;
+            EXPECT_NEAR(edge.y, at_one.y, 4 / scale + 2) << scale;
+        }
+    }
 }
 
 TEST(TextBlock, NeverBeginsAJapaneseLineWithAFullStop) {
