@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <ranges>
 #include <sstream>
@@ -183,7 +182,8 @@ private:
     double reach(const Piece& piece) const {
         const auto width = piece.style.find("stroke-width");
         const std::string& value = width == piece.style.end() ? inherited_.at("stroke-width") : width->second;
-        return std::atof(value.c_str()) * piece.to_tile.magnification() / 2 + 1;
+        const std::vector<double> widths = numbers_in(value.c_str());
+        return (widths.empty() ? 1 : widths.front()) * piece.to_tile.magnification() / 2 + 1;
     }
 
     /// A path of the piece's style, its lengths scaled as its shapes are.

@@ -1,11 +1,11 @@
 #include "platform/detail/svg_geometry.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <numbers>
 
@@ -27,7 +27,8 @@ public:
     double number() {
         skip();
         char* end = nullptr;
-        const double value = std::strtod(at_, &end);
+        // Whatever the locale's decimal mark.
+        const double value = g_ascii_strtod(at_, &end);
         if (end == at_) {
             failed_ = true;
             return 0;
