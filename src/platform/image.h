@@ -25,7 +25,7 @@ public:
     /// Equal for images that look the same, so that they share their pixels.
     std::size_t key() const { return key_; }
     virtual Rect bounds() const = 0;
-    /// The part of `bounds` that painting can mark. Only it is rasterised.
+    /// The box that painting can mark, which may be tighter than `bounds`. Only it is rasterised.
     virtual Rect inked() const { return bounds(); }
     virtual void paint(const Brush& brush) const = 0;
     /// The colour of a plain rectangle, which needs no pixels of its own.

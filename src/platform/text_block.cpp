@@ -72,8 +72,8 @@ public:
     void paint(const Brush& brush) const override {
         // As outlines made at the text's own size, then scaled. The renderer keeps each glyph it has drawn, at each
         // size it has drawn it, and lets them go only when there are many thousands; text that grows or shrinks would
-        // be drawn at sizes without end. Unhinted outlines scale exactly. They are made on a surface without edges, as
-        // glyphs beyond a surface's edges are left out.
+        // be drawn at sizes without end. Unhinted outlines scale exactly. They are made apart, on a surface without
+        // edges: made on the target with its scale undone, those beyond its clip were left out.
         const Surface unbounded{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
         const Context maker{cairo_create(unbounded.get())};
         cairo_move_to(maker.get(), 0, extent_.y);
