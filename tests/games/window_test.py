@@ -36,12 +36,12 @@ class RealWindow(unittest.TestCase):
     def test_a_click_lands_where_it_is_aimed_on_any_screen_with_or_without_gpu_and_sound(self):
         french, ok = points_of("main.futo.language_sel.lang_btn_f", "main.futo.language_sel.ok_btn")
         bare = {"SDL_RENDER_DRIVER": "software", "SDL_AUDIODRIVER": "none"}
-        for width, height, environment in (1366, 768, {}), (1280, 800, bare), (1024, 1280, {}):
+        for width, height, environment in (1366, 768, {}), (1280, 800, bare), (3840, 2160, {}), (1024, 1280, {}):
             with self.subTest(width=width), Desktop(width, height, **environment) as desktop:
                 desktop.start(GAME)
                 chosen = desktop.home / "Documents/tefo/language_mode.txt"
                 beside = french[0] + 200, french[1]
-                before = desktop.pixel(beside)
+                before = desktop.still_pixel(beside)
                 desktop.click_until(french, lambda: desktop.pixel(beside) != before, "the button to change")
                 desktop.click_until(ok, chosen.exists, "the language file")
                 self.assertEqual(chosen.read_text(), "fr")

@@ -57,6 +57,14 @@ class Desktop(contextlib.ExitStack):
             screen.seek(header[0] + header[19] * 12 + y * header[12] + x * 4)
             return tuple(screen.read(3))
 
+    def still_pixel(self, point, seconds=1):
+        """The colour at a point once it has not changed for that long, as when what comes in has come to rest."""
+        def settled():
+            before = self.pixel(point)
+            time.sleep(seconds)
+            return before if self.pixel(point) == before else None
+        return wait_for(settled, "the screen to come to rest")
+
     def click(self, point):
         subprocess.run(["xdotool", "mousemove", *map(str, self.on_screen(point)), "click", "1"],
                        env=self.environment, check=True)
