@@ -45,6 +45,7 @@ private:
 }  // namespace
 
 ImagePtr photo_image(const std::string& file, Size frame) {
+    log::trace(fmt::format("photograph {}", file));
     Pixels pixels{IMG_Load(file.c_str())};
     if (!pixels) {
         log::error(fmt::format("cannot read the picture {}: {}", file, IMG_GetError()));

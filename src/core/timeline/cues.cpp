@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/log.h"
+
 namespace tefo {
 namespace {
 
@@ -16,11 +18,13 @@ constexpr std::array<std::string_view, 3> kSilentMusic{kIdle, "p2", "p14"};
 }  // namespace
 
 void Cues::sound(std::string_view cue) {
+    log::trace(fmt::format("cue sound:{}", cue));
     if (on_cue) on_cue(fmt::format("sound:{}", cue));
     if (std::ranges::count(kSilentEffects, cue) == 0) host_.play_effect(fmt::format("{}/effects/{}.ogg", folder_, cue));
 }
 
 void Cues::me(std::string_view cue) {
+    log::trace(fmt::format("cue me:{}", cue));
     if (on_cue) on_cue(fmt::format("me:{}", cue));
     const bool loops = cue != kCropsChosenFanfare;
     if (loops && cue == music_) return;
