@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <vector>
 
 #include "platform/detail/brush.h"
 #include "platform/detail/drawn_patterns.h"
@@ -50,11 +51,12 @@ std::string text_of(const std::string& path) {
 
 Point translation_of(const pugi::xml_node& element) {
     constexpr std::string_view kTranslate = "translate(";
-    const char* transform = element.attribute("transform").value();
-    if (!std::string_view{transform}.starts_with(kTranslate)) return {};
-    char* rest = nullptr;
-    const double x = g_ascii_strtod(transform + kTranslate.size(), &rest);
-    return {x, g_ascii_strtod(*rest == ',' ? rest + 1 : rest, nullptr)};
+    const std::string_view transform = element.attribute("transform").value();
+    if (!transform.starts_with(kTranslate)) return {};
+    // The reading stops at the closing bracket; a translation without its second number has none across.
+    std::vector<double> by = numbers_in(transform.data() + kTranslate.size());
+    by.resize(2);
+    return {by[0], by[1]};
 }
 
 void note_origins(const pugi::xml_node& parent, Point origin, Sheet& sheet) {
