@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/detail/brush.h"
 #include "platform/detail/phrases.h"
@@ -39,6 +40,29 @@ std::string with_known_glyphs(std::string text) {
         text.replace(at, kTilde.size(), "\u301C");
     }
     return text;
+}
+
+void set_font(PangoLayout* layout, double size, Weight weight) {
+    const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
+    pango_font_description_set_family(font.get(), "M PLUS 2");
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight));
+    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font.get());
+}
+
+/// Where each character as the reader sees it begins, in bytes, and where the last one ends.
+std::vector<std::size_t> character_starts(const std::string& valid) {
+    const auto offsets = static_cast<std::size_t>(g_utf8_strlen(valid.c_str(), -1)) + 1;
+    std::vector<PangoLogAttr> attributes(offsets);
+    pango_get_log_attrs(valid.c_str(), static_cast<int>(valid.size()), -1, pango_language_from_string("ja"),
+                        attributes.data(), static_cast<int>(offsets));
+    std::vector<std::size_t> starts;
+    const char* at = valid.c_str();
+    for (std::size_t offset = 0; offset < offsets; ++offset, at = g_utf8_next_char(at)) {
+        if (attributes[offset].is_cursor_position) starts.push_back(static_cast<std::size_t>(at - valid.c_str()));
+        if (*at == '\0') break;
+    }
+    return starts;
 }
 
 class PangoBlock final : public TextBlock {
@@ -106,11 +130,7 @@ private:
     }
 
     void set_lines(const std::string& words) {
-        const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
-        pango_font_description_set_family(font.get(), "M PLUS 2");
-        pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style_.weight));
-        pango_font_description_set_absolute_size(font.get(), size_ * PANGO_SCALE);
-        pango_layout_set_font_description(layout_.get(), font.get());
+        set_font(layout_.get(), size_, style_.weight);
 
         const StyledText styled = style_.rich ? read_rich_text(words, size_ / style_.size) : StyledText{words};
         pango_attr_list_insert(styled.attributes.get(),
@@ -160,6 +180,28 @@ std::string printable_text(std::string_view text, std::size_t most) {
         --most;
     }
     return kept;
+}
+
+std::string drawable_text(std::string_view text) {
+    const std::string valid = valid_utf8(text);
+    const std::vector<std::size_t> starts = character_starts(valid);
+    const Owned<PangoLayout, g_object_unref> layout{pango_layout_new(shared_context())};
+    set_font(layout.get(), TextStyle{}.size, TextStyle{}.weight);
+    std::string kept;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        const std::string character = with_known_glyphs(valid.substr(starts[i], starts[i + 1] - starts[i]));
+        pango_layout_set_text(layout.get(), character.c_str(), -1);
+        if (pango_layout_get_unknown_glyphs_count(layout.get()) == 0)
+            kept += valid.substr(starts[i], starts[i + 1] - starts[i]);
+    }
+    return kept;
+}
+
+std::string without_last_character(std::string_view text) {
+    const std::string valid = valid_utf8(text);
+    const std::vector<std::size_t> starts = character_starts(valid);
+    if (starts.size() < 2) return {};
+    return valid.substr(0, starts[starts.size() - 2]);
 }
 
 }  // namespace tefo

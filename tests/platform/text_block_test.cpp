@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/detail/brush.h"
 
@@ -25,6 +26,25 @@ TEST(TextBlock, ShrinksToItsBoxAndSaysWhenThatIsNotEnough) {
     EXPECT_EQ(overflowing->size(), style.min_size);
     EXPECT_FALSE(overflowing->fits());
     EXPECT_FALSE(lay_out_text("\U0010FFFD", {200, 80}, style)->fits()) << "no font has this glyph";
+}
+
+TEST(TextBlock, KeepsWholeCharactersThatAFontCanDraw) {
+    struct Case {
+        std::string typed, drawable, less_one;
+    };
+    for (const Case& expected : std::vector<Case>{
+             {"Ada", "Ada", "Ad"},
+             {"Ame\u0301", "Ame\u0301", "Am"},
+             {"Zo\u0308\u0301", "Zo\u0308\u0301", "Z"},
+             {"\u304B\u3099\u304B", "\u304B\u3099\u304B", "\u304B\u3099"},
+             {"A\U0001F955b", "Ab", "A\U0001F955"},
+             {"\U0001F1EB\U0001F1F7", "", ""},
+             {"\U0010FFFD", "", ""},
+             {"", "", ""},
+         }) {
+        EXPECT_EQ(drawable_text(expected.typed), expected.drawable) << expected.typed;
+        EXPECT_EQ(without_last_character(expected.typed), expected.less_one) << expected.typed;
+    }
 }
 
 /// The right and bottom edges of what the block marks when painted at a scale, in its own units.

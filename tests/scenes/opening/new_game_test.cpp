@@ -68,6 +68,36 @@ TEST(NameEntry, RefusesBlanksAndANameInUseAndShowsTheRestAsTyped) {
     EXPECT_THAT(play.text(), HasSubstr(play.game().farmers_name));
 }
 
+const Node* named(const Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name) return child.get();
+        if (const Node* found = named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST(NameEntry, RefusesWhatNoFontCanDrawAndRubsOutWholeCharacters) {
+    Playtest play{SceneLabel::p0_3};
+    play.tap("main.txt");
+    const Node& hint = *named(play.clip(), "name_nyuryoku");
+    const double rest = hint.x;
+    play.type("Jos\u00E9 ");
+    play.watch(500_ms);
+    EXPECT_EQ(hint.x, rest);
+    play.type("\U0001F955M");
+    play.wait(20_ms);
+    EXPECT_NE(hint.x, rest) << "the hint under the field points to what it takes";
+    play.watch(500_ms);
+    EXPECT_EQ(play.text("main.txt"), "Jos\u00E9 M");
+    EXPECT_EQ(hint.x, rest);
+
+    play.type("e\u0301");
+    for (const char* left : {"Jos\u00E9 M", "Jos\u00E9 ", "Jos\u00E9"}) {
+        play.send({InputEvent::Kind::backspace});
+        EXPECT_EQ(play.text("main.txt"), left);
+    }
+}
+
 TEST(Introduction, EachHouseholdHasItsOwnLinesAndAnyPartCanBeSeenAgain) {
     const auto count_lines = [](Playtest& play) { return std::ranges::count(play.take_cues(), "sound:p2"); };
     constexpr std::array kLines{12, 15, 17, 17};
