@@ -128,8 +128,8 @@ private:
             .offer(start_btn, "p4", "game");
         at(58).run([this] { on_card_click([this](int number) { sel_meet(number); }); });
         at(62).astop();
-        at(64, "game").aplay(3).music("p3").send(com1, "off").run([this] { meeting_start(); });
-        at(70).send(start_btn, "off").send(com1, "off").run([this] { offer_stop(); });
+        at(64, "game").aplay(3).music("p3").run([this] { meeting_start(); });
+        at(70).send(start_btn, "off").run([this] { offer_stop(); });
         at(71).astop();
     }
 
@@ -172,9 +172,13 @@ private:
             card(number).on_click = [clicked, number] { clicked(number); };
     }
 
+    /// Turns one card to its trade. A card that the roulette has turned down stays down.
     void sel_meet(int number) {
         sound("p15");
-        show_business(number);
+        for (PartnerCard* card : cards) {
+            if (card->side() == Side::business) card->show(Side::face);
+        }
+        if (card(number).side() == Side::face) card(number).show(Side::business);
         com1.go_to("on");
     }
 
@@ -255,7 +259,6 @@ private:
     }
 
     bool pay(int number) {
-        motiv_k.str = data().text("savings");
         motiv_k.coin = game().money;
         if (!pay_for_visit(game(), number)) {
             attention.visible = true;
