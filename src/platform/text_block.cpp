@@ -4,6 +4,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/detail/brush.h"
@@ -97,27 +99,76 @@ public:
         // As outlines made at the text's own size, then scaled. The renderer keeps each glyph it has drawn, at each
         // size it has drawn it, and lets them go only when there are many thousands; text that grows or shrinks would
         // be drawn at sizes without end. Unhinted outlines scale exactly. They are made apart, on a surface without
-        // edges: made on the target with its scale undone, those beyond its clip were left out.
-        const Surface unbounded{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
-        const Context maker{cairo_create(unbounded.get())};
-        cairo_move_to(maker.get(), 0, extent_.y);
-        pango_cairo_layout_path(maker.get(), layout_.get());
-        const Owned<cairo_path_t, cairo_path_destroy> outline{cairo_copy_path(maker.get())};
-
+        // edges: made on the target with its scale undone, those beyond its clip were left out. Each run of rich text
+        // is filled in its own colour; its weight and size are in its outlines already.
+        const std::vector<Run> runs = outline_runs();
         cairo_t* cairo = brush.cairo;
-        cairo_new_path(cairo);
-        cairo_append_path(cairo, outline.get());
         if (style_.outline.alpha > 0) {
+            cairo_new_path(cairo);
+            for (const Run& run : runs) cairo_append_path(cairo, run.outline.get());
             brush.use(style_.outline);
             cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
             cairo_set_line_width(cairo, size_ / 5);
-            cairo_stroke_preserve(cairo);
+            cairo_stroke(cairo);
         }
-        brush.use(style_.color);
-        cairo_fill(cairo);
+        for (const Run& run : runs) {
+            cairo_new_path(cairo);
+            cairo_append_path(cairo, run.outline.get());
+            brush.use(run.color);
+            cairo_fill(cairo);
+        }
     }
 
 private:
+    struct Run {
+        Owned<cairo_path_t, cairo_path_destroy> outline;
+        Color color;
+    };
+
+    /// The outlines of the text, one for each colour that its markup gives, in order.
+    std::vector<Run> outline_runs() const {
+        const Surface unbounded{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
+        const Context maker{cairo_create(unbounded.get())};
+        std::vector<Run> runs;
+        if (!style_.rich) {
+            cairo_move_to(maker.get(), 0, extent_.y);
+            pango_cairo_layout_path(maker.get(), layout_.get());
+            runs.push_back({Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(maker.get())}, style_.color});
+            return runs;
+        }
+        const Owned<PangoLayoutIter, pango_layout_iter_free> lines{pango_layout_get_iter(layout_.get())};
+        std::optional<Color> drawing;
+        do {
+            const PangoLayoutRun* const run = pango_layout_iter_get_run_readonly(lines.get());
+            if (run == nullptr) continue;
+            const Color color = color_of(*run).value_or(style_.color).faded(style_.color.alpha);
+            if (drawing && color != *drawing) {
+                runs.push_back({Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(maker.get())}, *drawing});
+                cairo_new_path(maker.get());
+            }
+            drawing = color;
+            PangoRectangle logical;
+            pango_layout_iter_get_run_extents(lines.get(), nullptr, &logical);
+            cairo_move_to(maker.get(), pango_units_to_double(logical.x),
+                          extent_.y + pango_units_to_double(pango_layout_iter_get_baseline(lines.get())));
+            pango_cairo_glyph_string_path(maker.get(), run->item->analysis.font, run->glyphs);
+        } while (pango_layout_iter_next_run(lines.get()) != FALSE);
+        if (drawing) runs.push_back({Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(maker.get())}, *drawing});
+        return runs;
+    }
+
+    static std::optional<Color> color_of(const PangoLayoutRun& run) {
+        for (const GSList* each = run.item->analysis.extra_attrs; each != nullptr; each = each->next) {
+            const auto* attribute = static_cast<const PangoAttribute*>(each->data);
+            if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
+            const PangoColor& color = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+            constexpr unsigned kToByte = 8;
+            return Color{(std::uint32_t{color.red} >> kToByte << 16U) | (std::uint32_t{color.green} >> kToByte << 8U) |
+                         (std::uint32_t{color.blue} >> kToByte)};
+        }
+        return std::nullopt;
+    }
+
     bool overflows() const { return extent_.w > box_.w + 1 || extent_.h > box_.h + 1; }
 
     void shrink_to_fit(const std::string& words) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -73,6 +74,52 @@ Point far_edge_of_ink(const TextBlock& block, double scale) {
         }
     }
     return {right / scale, bottom / scale};
+}
+
+/// How many pixels of the painted block are close to each colour.
+std::vector<int> pixels_near(const TextBlock& block, const std::vector<Color>& colors) {
+    const Rect bounds = block.bounds();
+    const int width = static_cast<int>(std::ceil(bounds.right())) + 2;
+    const int height = static_cast<int>(std::ceil(bounds.bottom())) + 2;
+    const Surface pixels{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+    {
+        const Context cairo{cairo_create(pixels.get())};
+        block.paint(Brush{cairo.get()});
+    }
+    cairo_surface_flush(pixels.get());
+    std::vector<int> counts(colors.size());
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = cairo_image_surface_get_data(pixels.get()) +
+                                   static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(pixels.get());
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + std::ptrdiff_t{4} * x, sizeof pixel);
+            if ((pixel >> 24U) != 0xFFU) continue;
+            for (std::size_t i = 0; i < colors.size(); ++i) {
+                const auto channel = [](std::uint32_t rgb, unsigned shift) {
+                    return static_cast<int>((rgb >> shift) & 0xFFU);
+                };
+                const bool near = std::abs(channel(pixel, 16) - channel(colors[i].rgb, 16)) < 24 &&
+                                  std::abs(channel(pixel, 8) - channel(colors[i].rgb, 8)) < 24 &&
+                                  std::abs(channel(pixel, 0) - channel(colors[i].rgb, 0)) < 24;
+                counts[i] += near ? 1 : 0;
+            }
+        }
+    }
+    return counts;
+}
+
+TEST(TextBlock, PaintsEachSpanOfRichTextInItsOwnColour) {
+    const TextStyle style{.size = 60, .rich = true};
+    const Color red{0xE02010};
+    const Color blue{0x1040C0};
+    const auto block = lay_out_text(
+        R"(<font color="#E02010">Sow</font> late, <b><font color="#1040C0">sell</font></b> early)", {1400, 100}, style);
+    const std::vector<int> painted = pixels_near(*block, {red, blue, style.color});
+    for (const int count : painted) EXPECT_GT(count, 200);
+
+    const auto plain = lay_out_text(R"(<font color="#E02010">Sow</font> late)", {1400, 100}, {.size = 60});
+    EXPECT_EQ(pixels_near(*plain, {red}).front(), 0) << "markup is read only when asked for";
 }
 
 TEST(TextBlock, PaintsAllItsWordsAtEveryScale) {
