@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "support/playtest.h"
 
 namespace tefo {
@@ -95,6 +97,29 @@ TEST(NameEntry, RefusesWhatNoFontCanDrawAndRubsOutWholeCharacters) {
     for (const char* left : {"Jos\u00E9 M", "Jos\u00E9 ", "Jos\u00E9"}) {
         play.send({InputEvent::Kind::backspace});
         EXPECT_EQ(play.text("main.txt"), left);
+    }
+}
+
+TEST(Introduction, TheYouthsHenNeverDoesOneThingTwiceRunningAndTakesItsTimeOverEach) {
+    for (int type = kYouths; type <= kSeniors; ++type) {
+        Playtest play{SceneLabel::p0_4, {{"farmers_type", std::to_string(type)}}};
+        const auto* hen = dynamic_cast<const Clip*>(named(play.clip(), "omake"));
+        ASSERT_EQ(hen != nullptr, type == kYouths) << "only the Youths' young wife has her hen";
+        if (hen == nullptr) continue;
+        const std::string first = hen->label();
+        EXPECT_NE(first, "r0");
+        while (hen->label() == first) play.wait(10_ms);
+        // From here on, half-way through each segment and again just before it ends.
+        std::vector<std::string> segments{first};
+        for (int segment = 0; segment < 20; ++segment) {
+            play.wait(1100_ms);
+            segments.push_back(hen->label());
+            play.wait(1050_ms);
+            EXPECT_EQ(hen->label(), segments.back()) << "2.2 s a segment";
+            play.wait(50_ms);
+        }
+        for (std::size_t i = 1; i < segments.size(); ++i) EXPECT_NE(segments[i], segments[i - 1]) << i;
+        EXPECT_EQ(std::set(segments.begin(), segments.end()).size(), 5U);
     }
 }
 
