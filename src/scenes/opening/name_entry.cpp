@@ -47,8 +47,10 @@ void NameEntry::check_key() {
 void NameEntry::point_to_hint() {
     constexpr double kRest = -420;
     name_nyuryoku->stop_tweens();
+    name_nyuryoku->recolor(palette::kMaize);
     name_nyuryoku->set({.x = kRest});
     name_nyuryoku->tween({.x = kRest + 12}, 45_ms, {.repeat = 3, .yoyo = true});
+    name_nyuryoku->after(1200_ms, [this] { name_nyuryoku->recolor(palette::kWhite); });
 }
 
 void NameEntry::confirm() {
