@@ -45,8 +45,7 @@ class BusinessMeeting final : public Scene {
     StateButton& stop_btn =
         place<StateButton>("stop_btn", kStartAndStop, ButtonLook{.caption = _("STOP"), .tone = Tone::no});
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
-    CommentPanel& com1 = place<CommentPanel>(
-        "com1", {}, kComment, _("You can visit once the cards are drawn. Press START when you are ready."));
+    CommentPanel& com1 = place<CommentPanel>("com1", {}, kComment, _("You can visit once the cards are drawn."));
     CommentPanel& com2 = place<CommentPanel>("com2", {}, kComment, _("Press NEXT when you have finished your visits."));
     MoneyMeter& motiv_k = place<MoneyMeter>("motiv_k", MotivationMeter::kCorner);
     Node& cover_stake = place_sign("cover_stake", 290, palette::kDeepLake, _("Each new partner costs 2 tefo."));
