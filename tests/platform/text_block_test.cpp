@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/detail/brush.h"
@@ -48,8 +49,8 @@ TEST(TextBlock, KeepsWholeCharactersThatAFontCanDraw) {
     }
 }
 
-/// The right and bottom edges of what the block marks when painted at a scale, in its own units.
-Point far_edge_of_ink(const TextBlock& block, double scale) {
+/// Paints the block at a scale on a clear page, and hands over each pixel with its place.
+void paint_pixels(const TextBlock& block, double scale, const std::function<void(int, int, std::uint32_t)>& seen) {
     const Rect bounds = block.bounds();
     const int width = static_cast<int>(std::ceil(bounds.right() * scale)) + 2;
     const int height = static_cast<int>(std::ceil(bounds.bottom() * scale)) + 2;
@@ -60,52 +61,42 @@ Point far_edge_of_ink(const TextBlock& block, double scale) {
         block.paint(Brush{cairo.get()});
     }
     cairo_surface_flush(pixels.get());
-    int right = 0;
-    int bottom = 0;
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = cairo_image_surface_get_data(pixels.get()) +
                                    static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(pixels.get());
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, row + std::ptrdiff_t{4} * x, sizeof pixel);
-            if ((pixel >> 24U) < 64) continue;
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
+            seen(x, y, pixel);
         }
     }
+}
+
+/// The right and bottom edges of what the block marks when painted at a scale, in its own units.
+Point far_edge_of_ink(const TextBlock& block, double scale) {
+    int right = 0;
+    int bottom = 0;
+    paint_pixels(block, scale, [&](int x, int y, std::uint32_t pixel) {
+        if ((pixel >> 24U) < 64) return;
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+    });
     return {right / scale, bottom / scale};
 }
 
-/// How many pixels of the painted block are close to each colour.
+/// How many solid pixels of the painted block are close to each colour.
 std::vector<int> pixels_near(const TextBlock& block, const std::vector<Color>& colors) {
-    const Rect bounds = block.bounds();
-    const int width = static_cast<int>(std::ceil(bounds.right())) + 2;
-    const int height = static_cast<int>(std::ceil(bounds.bottom())) + 2;
-    const Surface pixels{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
-    {
-        const Context cairo{cairo_create(pixels.get())};
-        block.paint(Brush{cairo.get()});
-    }
-    cairo_surface_flush(pixels.get());
+    const auto channel = [](std::uint32_t rgb, unsigned shift) { return static_cast<int>((rgb >> shift) & 0xFFU); };
     std::vector<int> counts(colors.size());
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* row = cairo_image_surface_get_data(pixels.get()) +
-                                   static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(pixels.get());
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t pixel = 0;
-            std::memcpy(&pixel, row + std::ptrdiff_t{4} * x, sizeof pixel);
-            if ((pixel >> 24U) != 0xFFU) continue;
-            for (std::size_t i = 0; i < colors.size(); ++i) {
-                const auto channel = [](std::uint32_t rgb, unsigned shift) {
-                    return static_cast<int>((rgb >> shift) & 0xFFU);
-                };
-                const bool near = std::abs(channel(pixel, 16) - channel(colors[i].rgb, 16)) < 24 &&
-                                  std::abs(channel(pixel, 8) - channel(colors[i].rgb, 8)) < 24 &&
-                                  std::abs(channel(pixel, 0) - channel(colors[i].rgb, 0)) < 24;
-                counts[i] += near ? 1 : 0;
-            }
+    paint_pixels(block, 1, [&](int /*x*/, int /*y*/, std::uint32_t pixel) {
+        if ((pixel >> 24U) != 0xFFU) return;
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            const bool near = std::abs(channel(pixel, 16) - channel(colors[i].rgb, 16)) < 24 &&
+                              std::abs(channel(pixel, 8) - channel(colors[i].rgb, 8)) < 24 &&
+                              std::abs(channel(pixel, 0) - channel(colors[i].rgb, 0)) < 24;
+            counts[i] += near ? 1 : 0;
         }
-    }
+    });
     return counts;
 }
 
