@@ -27,14 +27,20 @@ void swing(Node& node, const Look& to, Duration each_way, int times, Duration de
     node.tween(to, each_way, {.ease = Easing::quadInOut, .delay = delay, .repeat = 2 * times - 1, .yoyo = true});
 }
 
+/// The node that holds the hen's pieces, with its shadow already under them.
+Node& place_animal(Node& host) {
+    Node& animal = host.place("");
+    animal.place<Picture>(
+        "", {},
+        markup_image(R"(<ellipse rx="50" ry="8" fill="#3B2A20" fill-opacity=".16"/>)", Rect::centred({104, 18})));
+    return animal;
+}
+
 }  // namespace
 
 Hen::Hen(const Place& place, Facing facing)
     : Widget{place},
-      animal_{this->place("", {kAhead * static_cast<int>(facing), 0})},
-      shadow_{animal_.place<Picture>(
-          "", {},
-          markup_image(R"(<ellipse rx="50" ry="8" fill="#3B2A20" fill-opacity=".16"/>)", Rect::centred({104, 18})))},
+      animal_{place_animal(*this)},
       leg_far_{animal_.place<Picture>("")},
       body_{animal_.place<Picture>("")},
       wing_{animal_.place<Picture>("")},

@@ -13,9 +13,6 @@ class Hen final : public Widget {
 public:
     Hen(const Place& place, Facing facing);
 
-    /// The segment shown before the present one: "r0" to "r4".
-    int rr() const { return rr_; }
-
 private:
     void draw();
     void stand();
@@ -23,13 +20,13 @@ private:
     void turn(double facing);
 
     Node& animal_;
-    Picture& shadow_;
     Picture& leg_far_;
     Picture& body_;
     Picture& wing_;
     Picture& leg_near_;
     Picture& head_;
     double facing_;
+    /// The segment shown last, from 0 to 4.
     int rr_ = 0;
 };
 
