@@ -60,7 +60,7 @@ TEST(BusinessMeeting, APreviewClickInTheRouletteTurnsOneCardAndItsCommentWaitsFo
     const auto cards_up = [&] {
         int up = 0;
         for (int number = 1; number <= kPartnerCount; ++number)
-            up += play.text(fmt::format("main.card{}", number)) != "";
+            up += play.text(fmt::format("main.card{}", number)).empty() ? 0 : 1;
         return up;
     };
     play.tap("main.panel_out_btn");

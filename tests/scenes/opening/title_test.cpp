@@ -115,8 +115,8 @@ TEST(Title, TheRankingHasARowForEachPlaceWonAndNothingForTheRest) {
         std::string rows = "Best farmers";
         for (int place = 1; place <= 10; ++place) {
             const std::string row = play.text(fmt::format("main.futo.ranking.ranking{}", place));
-            EXPECT_EQ(row != "", place <= count) << place;
-            if (row != "") rows += "\n" + row;
+            EXPECT_EQ(!row.empty(), place <= count) << place;
+            if (!row.empty()) rows += "\n" + row;
         }
         EXPECT_EQ(play.text("main.futo.ranking"), rows);
     }

@@ -60,7 +60,7 @@ Hen::Hen(const Place& place, Facing facing)
     at(19).run([this] { turn(-facing_); });
     at(22).run([this] { turn(facing_); });
     segment(2).run([this] {
-        swing(wing_, {.rotation = -48}, kStep * 1.2, 5);
+        swing(wing_, {.rotation = -48}, 120_ms, 5);
         swing(animal_, {.y = -14}, kStep * 3, 2);
     });
     segment(3).run([this] { swing(leg_near_, {.rotation = 50}, kStep * 2, 3); });
