@@ -156,5 +156,30 @@ TEST_F(Speakers, ACueWithoutItsFileIsLoggedOnceAndAnUnusedCueNotAtAll) {
     EXPECT_EQ(log::take_errors().size(), 2U);
 }
 
+/// Counts the pieces that are started, from whatever files the cues name.
+struct Turntable final : Host {
+    void play_effect(const std::string& /*file*/) override {}
+    void play_music(const std::string& file) override { started.push_back(std::filesystem::path{file}.stem()); }
+    void stop_music() override {}
+    void stop_all_sounds() override {}
+    void set_volume(double /*volume*/) override {}
+    void open_address(const std::string& /*address*/) override {}
+    void quit() override {}
+
+    std::vector<std::string> started;
+};
+
+TEST(MusicCues, TheFileSaysWhetherAPieceAskedForAgainStartsAgainOrPlaysOn) {
+    // The fanfare's file, which plays once, under another cue; and a looping piece under the fanfare's cue.
+    TempDir folder;
+    std::filesystem::create_directories(folder / "music");
+    std::filesystem::copy_file(TEFO_SOURCE_DIR "/sound/music/p9.ogg", folder / "music/p3.ogg");
+    std::filesystem::copy_file(TEFO_SOURCE_DIR "/sound/music/p7.ogg", folder / "music/p9.ogg");
+    Turntable host;
+    Cues cues{host, folder.path()};
+    for (const char* cue : {"p3", "p3", "p9", "p9", "taiki", "p9"}) cues.me(cue);
+    EXPECT_EQ(host.started, (std::vector<std::string>{"p3", "p3", "p9", "p9"}));
+}
+
 }  // namespace
 }  // namespace tefo
