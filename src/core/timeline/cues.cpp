@@ -37,6 +37,7 @@ void Cues::me(std::string_view cue) {
 }
 
 void Cues::stop_all() {
+    log::trace("cue stop-all");
     music_.clear();
     host_.stop_all_sounds();
 }
