@@ -35,6 +35,10 @@ Sint16 to_sample(float value) {
     return static_cast<Sint16>(std::clamp(value * 32767.0F, -32768.0F, 32767.0F));
 }
 
+Sint16 scaled(Sint16 sample, float gain) {
+    return to_sample(gain * static_cast<float>(sample) / 32767.0F);
+}
+
 }  // namespace
 
 struct DesktopHost::Mixer {
@@ -102,8 +106,8 @@ struct DesktopHost::Mixer {
         constexpr float kStep = 1.0F / kVolumeRampFrames;
         for (std::size_t at = 0; at + 1 < samples.size(); at += 2) {
             level = level < wanted ? std::min(wanted, level + kStep) : std::max(wanted, level - kStep);
-            samples[at] = to_sample(level * samples[at] / 32767.0F);
-            samples[at + 1] = to_sample(level * samples[at + 1] / 32767.0F);
+            samples[at] = scaled(samples[at], level);
+            samples[at + 1] = scaled(samples[at + 1], level);
         }
     }
 
@@ -113,8 +117,8 @@ struct DesktopHost::Mixer {
         constexpr float kStep = 1.0F / kEffectFadeFrames;
         const std::span samples{static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / 2};
         for (std::size_t at = 0; at + 1 < samples.size(); at += 2) {
-            samples[at] = static_cast<Sint16>(gain * samples[at]);
-            samples[at + 1] = static_cast<Sint16>(gain * samples[at + 1]);
+            samples[at] = scaled(samples[at], gain);
+            samples[at + 1] = scaled(samples[at + 1], gain);
             gain = std::max(0.0F, gain - kStep);
         }
     }

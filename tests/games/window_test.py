@@ -133,8 +133,9 @@ class RealWindow(unittest.TestCase):
             for when, point in taps:
                 time.sleep(max(0, start + when / 1000 - time.monotonic()))
                 desktop.click(point)
-            # The final result has counted up and waits for the player, so all that can be heard is music.
-            time.sleep(max(0, start + ending / 1000 + 20 - time.monotonic()))
+            # By 32 s the final result has counted up, cheered and offered its buttons, and it waits for the player:
+            # all that can be heard then is music.
+            time.sleep(max(0, start + ending / 1000 + 32 - time.monotonic()))
             self.assertGreater(desktop.loudest(3), 300)
             desktop.click(CORNER_BUTTON)
             wait_for(lambda: desktop.loudest(2) == 0, "silence")

@@ -87,7 +87,8 @@ Ending ending_of(const std::vector<std::int16_t>& samples) {
     constexpr std::ptrdiff_t kLastFrames = 20;
     const auto last = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t sample) { return sample != 0; });
     const auto end = samples.rend() - last;
-    const auto tail = std::span{samples}.subspan(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, end - 2 * kLastFrames)));
+    const auto tail =
+        std::span{samples}.subspan(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, end - 2 * kLastFrames)));
     const auto loudest = std::ranges::max(tail, {}, [](std::int16_t sample) { return std::abs(sample); });
     return {.seconds = static_cast<double>(end) / 2 / 44100, .edge = std::abs(static_cast<double>(loudest))};
 }
