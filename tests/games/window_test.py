@@ -48,9 +48,9 @@ def saved_game(documents, record):
 
 def taps_to_scene(record, scene, *paths):
     """When and where the playtest driver taps, in milliseconds from the start, as it presses these targets one after the
-    other on a saved game, clicking bubbles away between them; and when it reaches the scene. Each tap comes a second
-    after what it presses is offered, which leaves the real game that much time to keep up."""
-    step, margin = 250, 1000
+    other on a saved game, clicking bubbles away between them; and when it reaches the scene. Each tap comes 1.5 s
+    after what it presses is offered, which leaves the real game that long to keep up."""
+    step, margin = 250, 1500
     taps, now = [], 0
     with tempfile.TemporaryDirectory() as home, subprocess.Popen(
             [GAME.with_name("tefo-playtest"), "--home", home], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as driver:

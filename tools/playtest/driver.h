@@ -64,7 +64,7 @@ public:
 
     /// Those since the last call.
     std::vector<std::string> take_cues() { return std::exchange(cues_, {}); }
-    /// The file of the music that would be heard now, or nothing.
+    /// The file of the music last started and not stopped since, or nothing.
     const std::string& music() const { return host_.music; }
     std::vector<std::string> take_opened() { return std::exchange(host_.opened, {}); }
 
