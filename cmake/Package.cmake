@@ -6,6 +6,8 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/locale DESTINATION ${data} FILES_MATCHIN
 install(FILES packaging/tefo.desktop DESTINATION share/applications)
 install(FILES art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tefo.svg)
 install(FILES README.md DESTINATION share/doc/tefo)
+# The pictures that the README shows.
+install(DIRECTORY docs/screenshots DESTINATION share/doc/tefo/docs)
 install(FILES sound/README.md DESTINATION share/doc/tefo RENAME sound.md)
 
 set(CPACK_GENERATOR DEB)

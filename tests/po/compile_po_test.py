@@ -30,13 +30,18 @@ class CompilePo(unittest.TestCase):
             self.write(f"{language}/x.po", catalog(language, [("Save & exit", save), ("{} tefo", tefo)]))
             self.write(f"{language}/y.po", catalog(language, [("Save & exit", save)]))
 
+    @property
+    def stamp(self):
+        """Marks the catalogs as checked; a build checks them again while it is missing."""
+        return self.tree / "locale/checked"
+
     def write(self, name, text):
         (self.tree / "po" / name).write_text(text)
 
     def compile(self, ci=False):
         environment = {**os.environ, "CI": "true" if ci else ""}
-        return subprocess.run([self.tree / "scripts/compile-po", self.tree / "locale"], env=environment, text=True,
-                              capture_output=True)
+        return subprocess.run([self.tree / "scripts/compile-po", self.tree / "locale", self.stamp], env=environment,
+                              text=True, capture_output=True)
 
     def merged(self, language):
         mo = self.tree / f"locale/{language}/LC_MESSAGES/tefo.mo"
@@ -46,6 +51,7 @@ class CompilePo(unittest.TestCase):
         ended = self.compile(ci=True)
         self.assertEqual((ended.returncode, ended.stderr), (0, ""))
         self.assertIn('msgstr "保存して終了"', self.merged("ja"))
+        self.assertTrue(self.stamp.exists())
 
     def test_an_untranslated_line_falls_back_to_english_except_in_ci(self):
         self.write("fr/y.po", catalog("fr", [("Save & exit", "")]))
@@ -56,6 +62,7 @@ class CompilePo(unittest.TestCase):
         self.assertIn('po/es/x.po: warning: "{} tefo" is missing', local.stderr)
         self.assertNotIn("{} tefo", self.merged("es"))
         self.assertIn('msgstr "Sauver"', self.merged("fr"), "the other folder's translation still serves")
+        self.assertFalse(self.stamp.exists(), "the next build warns again, or fails in CI")
 
         in_ci = self.compile(ci=True)
         self.assertEqual(in_ci.returncode, 1)
