@@ -49,8 +49,8 @@ TEST_F(ShippedData, EveryLanguageHasTheSameNumbersAndItsOwnTexts) {
             for (const auto& [field, number] : kCropNumbers) {
                 const double theirs = number(data.crop(vegeNo));
                 const double ours = number(english.crop(vegeNo));
-                EXPECT_EQ(theirs, ours) << "vegeNo " << vegeNo << "'s " << field << " is " << theirs << " in " << file
-                                        << " but " << ours << " in xml/vegetable.xml";
+                EXPECT_EQ(theirs, ours) << fmt::format("vegeNo {}'s {} is {} in {} but {} in xml/vegetable.xml", vegeNo,
+                                                       field, theirs, file, ours);
             }
         }
         SCOPED_TRACE(language_word(language));
