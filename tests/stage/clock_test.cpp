@@ -48,6 +48,18 @@ TEST_F(Timing, AScriptFinishesBeforeThatOfTheFrameItJumpsTo) {
     EXPECT_EQ(log::take_errors().size(), 1U);
 }
 
+TEST_F(Timing, ALabelOnTwoFramesIsAnErrorAndTheFirstIsKept) {
+    clip.add_label(3, "jump_point");
+    clip.add_label(3, "jump_point");
+    EXPECT_TRUE(log::take_errors().empty()) << "naming the same frame again is no conflict";
+
+    clip.add_label(9, "jump_point");
+    EXPECT_THAT(log::take_errors(), ElementsAre(testing::HasSubstr("\"jump_point\" on frames 3 and 9")));
+    clip.go_to("jump_point");
+    EXPECT_EQ(clip.frame(), 3);
+    EXPECT_FALSE(clip.is_labelled(9));
+}
+
 TEST_F(Timing, CallsDueTogetherRunInTheOrderTheyWereStarted) {
     clip.every(thirtieths(1) * 3, note("first"));
     clip.after(200_ms, note("second"));
