@@ -28,7 +28,7 @@ const Question& question(int qno) {
          _("Export buyers want large amounts and strict quality. Start with what your own market buys.")},
         {2, "quiz/lessons#couple", _("Should your partner take part in the training too?")},
         {3, "quiz/lessons#couple", _("Why should your partner take part?"),
-         _("Exactly! When you both plan and both share the earnings, you both give the farm your best.")},
+         _("Exactly! When you plan together and share the earnings, you each give the farm your best.")},
     }};
     return questions.at(static_cast<std::size_t>(qno - 1));
 }
