@@ -162,6 +162,17 @@ private:
     int pages_ = 0;
 };
 
+/// Lets what fades, slides or waits a moment to come in arrive before the screen is drawn, as a player would see it.
+/// What throbs or drifts for ever is not waited for, nor anything that takes longer than two seconds.
+void settle(Player& player) {
+    constexpr Duration kLongest = 2000_ms;
+    const Clock& clock = player.stage().clock();
+    const Duration limit = clock.now() + kLongest;
+    for (auto end = clock.settles_at(); end && *end <= limit; end = clock.settles_at()) {
+        player.wait(*end - clock.now() + 1_ms);
+    }
+}
+
 /// Plays a game on each route, and shows each scene once: at every look, or `most` times spread over it.
 void draw_screens(const fs::path& out, const std::string& language, int most) {
     ScreenSheet sheet{out / ("screens-" + language)};
@@ -175,6 +186,8 @@ void draw_screens(const fs::path& out, const std::string& language, int most) {
             Player player{{out / "home"}};
             std::map<SceneLabel, int> so_far;
             player.on_look = [&] {
+                // In both rounds, so that the second plays as the first did.
+                settle(player);
                 const SceneLabel label = player.scene();
                 const int number = (counting ? looks : so_far)[label]++;
                 const int every = (looks[label] + most - 1) / most;
