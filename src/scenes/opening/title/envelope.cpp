@@ -103,11 +103,11 @@ void Envelope::place_idle_buttons() {
     coins.on_click = opens("p19", "on2");
     mail.hit_area = coins.hit_area = kThingAndTag;
 
-    constexpr Size kButton{320, 104};
-    idle_.place<PushButton>("language_btn", {1748, 61},
+    constexpr Size kButton{310, 104};
+    idle_.place<PushButton>("language_btn", {1757, 61},
                             ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
                             opens("p17", "language"));
-    idle_.place<PushButton>("ranking_btn", {1748, 189},
+    idle_.place<PushButton>("ranking_btn", {1757, 189},
                             ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
                             opens("p17", "ranking"));
 }
