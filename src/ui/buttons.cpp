@@ -15,8 +15,8 @@ constexpr double kDepth = 12;
 constexpr double kGlyphWidth = 64;
 /// Below this width or height a glyph beside a caption is drawn smaller, to leave the words their size.
 constexpr Size kCompact{240, 110};
-/// Between a caption and its glyph.
-constexpr double kGlyphGap = 10;
+/// Between a caption and its glyph at full size, so that the two read apart.
+constexpr double kGlyphGap = 18;
 constexpr Size kRound{112, 112};
 
 struct Paint {
@@ -126,7 +126,7 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
         // On a small button the glyph makes room for the words.
         const bool compact = look.size.w < kCompact.w || look.size.h < kCompact.h;
         const double scale = !look.caption.empty() && compact ? 0.6 : 1;
-        const double room = kGlyphWidth * scale + kGlyphGap;
+        const double room = (kGlyphWidth + kGlyphGap) * scale;
         const double from_middle = look.caption.empty() ? 0 : words.right() - room / 2;
         Picture& glyph =
             legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph, scale);
