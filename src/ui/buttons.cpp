@@ -127,7 +127,7 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
         const bool compact = look.size.w < kCompact.w || look.size.h < kCompact.h;
         const double scale = !look.caption.empty() && compact ? 0.6 : 1;
         const double room = (kGlyphWidth + kGlyphGap) * scale;
-        const double from_middle = look.caption.empty() ? 0 : words.right() - room / 2;
+        const double from_middle = look.caption.empty() ? 0 : words.right() - kGlyphWidth * scale / 2;
         Picture& glyph =
             legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph, scale);
         glyph.tinted(ink).scale_x *= look.mirrored ? -1 : 1;
