@@ -68,7 +68,8 @@ void AccountsScreen::script_second_season_end() {
     at(410).astop().run([this] { show_savings(); }).offer(next_btn, [this] { next_btn_click(); });
     at(416).send(motiv, "off");
     at(417).run([this] { use_panel->sink(); });
-    at(421).leave_for(SceneLabel::credit, "", "on6").music("taiki");
+    // The ending music that the transition starts plays on through the final result, the letter and the credits.
+    at(421).leave_for(SceneLabel::credit, "", "on6");
     at(425).astop();
 }
 

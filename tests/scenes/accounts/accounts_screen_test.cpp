@@ -111,6 +111,19 @@ TEST_P(AccountsScreen, TheRichestSeasonStaysBetweenTheLedgerAndTheMeters) {
 INSTANTIATE_TEST_SUITE_P(Languages, AccountsScreen, testing::ValuesIn(kLanguageWords),
                          [](const auto& test) { return test.param; });
 
+TEST(SecondSeasonEnd, TheEndingMusicPlaysFromTheTransitionThroughTheCreditsUntilTheEndButton) {
+    Playtest play{p1_8_1, sold({{"shuukai", "3"}})};
+    play_accounts(play, {});
+    ASSERT_EQ(play.scene(), credit);
+    play.watch(20000_ms);
+    EXPECT_THAT(play.music(), testing::EndsWith("/music/p10.ogg"));
+    play_ending(play, {});
+    ASSERT_EQ(play.clip().label(), "credits");
+    EXPECT_THAT(play.music(), testing::EndsWith("/music/p10.ogg"));
+    play.tap("end_btn");
+    EXPECT_EQ(play.music(), "");
+}
+
 TEST(AccountsReview, RebuildsWhatTheAnimationShowed) {
     Playtest play{p1_8_1, sold()};
     const auto expect_step = [&](const std::string& button, std::size_t coins, const std::string& total) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "support/playtest.h"
 
 namespace tefo {
@@ -66,6 +68,59 @@ TEST(NameEntry, RefusesBlanksAndANameInUseAndShowsTheRestAsTyped) {
     play.watch(500_ms);
     EXPECT_EQ(play.game().farmers_name, "<b>&{}あいうえおかきくけこ");
     EXPECT_THAT(play.text(), HasSubstr(play.game().farmers_name));
+}
+
+const Node* named(const Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name) return child.get();
+        if (const Node* found = named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST(NameEntry, RefusesWhatNoFontCanDrawAndRubsOutWholeCharacters) {
+    Playtest play{SceneLabel::p0_3};
+    play.tap("main.txt");
+    const Node& hint = *named(play.clip(), "name_nyuryoku");
+    const double rest = hint.x;
+    play.type("Jos\u00E9 ");
+    play.watch(500_ms);
+    EXPECT_EQ(hint.x, rest);
+    play.type("\U0001F955M");
+    play.wait(20_ms);
+    EXPECT_NE(hint.x, rest) << "the hint under the field points to what it takes";
+    play.watch(500_ms);
+    EXPECT_EQ(play.text("main.txt"), "Jos\u00E9 M");
+    EXPECT_EQ(hint.x, rest);
+
+    play.type("e\u0301");
+    for (const char* left : {"Jos\u00E9 M", "Jos\u00E9 ", "Jos\u00E9"}) {
+        play.send({InputEvent::Kind::backspace});
+        EXPECT_EQ(play.text("main.txt"), left);
+    }
+}
+
+TEST(Introduction, TheYouthsHenNeverDoesOneThingTwiceRunningAndTakesItsTimeOverEach) {
+    for (int type = kYouths; type <= kSeniors; ++type) {
+        Playtest play{SceneLabel::p0_4, {{"farmers_type", std::to_string(type)}}};
+        const auto* hen = dynamic_cast<const Clip*>(named(play.clip(), "omake"));
+        ASSERT_EQ(hen != nullptr, type == kYouths) << "only the Youths' young wife has her hen";
+        if (hen == nullptr) continue;
+        const std::string first = hen->label();
+        EXPECT_NE(first, "r0");
+        while (hen->label() == first) play.wait(10_ms);
+        // From here on, half-way through each segment and again just before it ends.
+        std::vector<std::string> segments{first};
+        for (int segment = 0; segment < 20; ++segment) {
+            play.wait(1100_ms);
+            segments.push_back(hen->label());
+            play.wait(1050_ms);
+            EXPECT_EQ(hen->label(), segments.back()) << "2.2 s a segment";
+            play.wait(50_ms);
+        }
+        for (std::size_t i = 1; i < segments.size(); ++i) EXPECT_NE(segments[i], segments[i - 1]) << i;
+        EXPECT_EQ(std::set(segments.begin(), segments.end()).size(), 5U);
+    }
 }
 
 TEST(Introduction, EachHouseholdHasItsOwnLinesAndAnyPartCanBeSeenAgain) {

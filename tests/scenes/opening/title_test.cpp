@@ -109,6 +109,23 @@ TEST(Title, EveryPanelFitsInEveryLanguage) {
     }
 }
 
+TEST(Title, TheRankingHasARowForEachPlaceWonAndNothingForTheRest) {
+    for (const int count : {0, 3}) {
+        Playtest play;
+        give_file(play, "storage/tefo/tefo_ranking.txt", records(count));
+        read_letter(play);
+        play.tap("main.futo.ranking_btn");
+        play.wait(1000_ms);
+        std::string rows = "Best farmers";
+        for (int place = 1; place <= 10; ++place) {
+            const std::string row = play.text(fmt::format("main.futo.ranking.ranking{}", place));
+            EXPECT_EQ(!row.empty(), place <= count) << place;
+            if (!row.empty()) rows += "\n" + row;
+        }
+        EXPECT_EQ(play.text("main.futo.ranking"), rows);
+    }
+}
+
 TEST(SlotMenu, ASavedGameIsContinuedWithoutTheLetter) {
     Playtest play{SceneLabel::p0_5, {{"money", "77"}}};
     play.tap("end_btn");

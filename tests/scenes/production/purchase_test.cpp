@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "playtest/roads.h"
 #include "support/playtest.h"
 
@@ -30,6 +32,19 @@ TEST(Purchase, BooksTheBestInputsInEveryLanguage) {
         EXPECT_EQ(play.game().money, 0);
         EXPECT_THAT(play.game().seed_shop, ElementsAre(0, 1, 0, 1, 1, 1));
         EXPECT_THAT(play.game().cost_vegetable, ElementsAre(34 + 6 + 2, 60 + 4 + 2));
+    }
+}
+
+TEST(PurchaseLeadIn, EveryLineIsOnTheScreenHoweverFastThePlayerTaps) {
+    for (const char* route_type : {"1", "2"}) {
+        Playtest play{p1_6_0, {{"route_type", route_type}}};
+        std::set<std::string> seen;
+        while (play.scene() == p1_6_0) {
+            play.tap(Point{960, 600});
+            play.wait(20_ms);
+            if (const std::string line = play.text("main.fuki"); !line.empty()) seen.insert(line);
+        }
+        EXPECT_EQ(seen.size(), 2U) << route_type;
     }
 }
 

@@ -21,6 +21,8 @@ constexpr int kBlocks = 10;
 constexpr Point kFirstButton{178, 280};
 constexpr Size kButton{300, 140};
 constexpr double kButtonPitch = 200;
+/// The look of a category that is not offered.
+constexpr double kResting = 0.45;
 
 struct View {
     std::string_view label;
@@ -148,10 +150,12 @@ private:
                                                    kFirstButton + Point{0, number * kButtonPitch},
                                                    ButtonLook{view_of(category).name, kButton});
             show_glyph(place_badge(button.face, {0, -kButton.h / 2 - 20}, 72), view_of(category).glyph, 48);
+            // A category that the quiz did not weigh stays in sight, so that the player learns that it exists, but
+            // takes no click.
             if (is_weighed(game().quiz_ans, category)) {
                 buttons_[category] = &button;
             } else {
-                button.visible = false;
+                button.alpha = kResting;
             }
         }
         hand.bring_to_front();
