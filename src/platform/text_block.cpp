@@ -16,7 +16,6 @@
 namespace tefo {
 namespace {
 
-constexpr double kLineHeight = 1.28;
 constexpr double kShrinkStep = 2;
 
 PangoContext* shared_context() {
@@ -70,10 +69,10 @@ std::vector<std::size_t> character_starts(const std::string& valid) {
 class PangoBlock final : public TextBlock {
 public:
     PangoBlock(const std::string& text, Size box, const TextStyle& style)
-        : TextBlock{fmt::format("text {} {} {} {} {} {} {} {} {} {} {} {} {}", text, box.w, box.h, style.size,
+        : TextBlock{fmt::format("text {} {} {} {} {} {} {} {} {} {} {} {} {} {}", text, box.w, box.h, style.size,
                                 style.color.rgb, style.color.alpha, static_cast<int>(style.align),
                                 static_cast<int>(style.valign), static_cast<int>(style.weight), style.min_size,
-                                style.outline.rgb, style.outline.alpha, style.rich)},
+                                style.outline.rgb, style.outline.alpha, style.rich, style.line_height)},
           layout_{pango_layout_new(shared_context())},
           box_{box},
           style_{style},
@@ -184,8 +183,8 @@ private:
         set_font(layout_.get(), size_, style_.weight);
 
         const StyledText styled = style_.rich ? read_rich_text(words, size_ / style_.size) : StyledText{words};
-        pango_attr_list_insert(styled.attributes.get(),
-                               pango_attr_line_height_new_absolute(pango_units_from_double(size_ * kLineHeight)));
+        pango_attr_list_insert(styled.attributes.get(), pango_attr_line_height_new_absolute(
+                                                            pango_units_from_double(size_ * style_.line_height)));
         has_phrases_ = !splits_phrases_ && keep_phrases_whole(styled.text, styled.attributes.get());
         plain_text_ = styled.text;
         pango_layout_set_text(layout_.get(), with_known_glyphs(styled.text).c_str(), -1);

@@ -24,6 +24,8 @@ struct TextStyle {
     Color outline = {0, 0};
     /// Reads `<br>`, `<b>` and `<font color size>`. Bad markup shows as plain text.
     bool rich = false;
+    /// From one baseline to the next, in sizes of the letters.
+    double line_height = 1.28;
 
     bool operator==(const TextStyle&) const = default;
 };

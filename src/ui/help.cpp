@@ -96,7 +96,7 @@ Explanation::Explanation(const Place& place, const Words& title, const std::vect
 HelpButton::HelpButton(const Place& place, HelpBoard& board) : Widget{place} {
     set_layer(layer::kControl);
     PushButton& btn =
-        this->place<PushButton>("btn", {}, ButtonLook{_("Help"), {204, 104}, Tone::calm, "ui/kit#glyph-help", true});
+        this->place<PushButton>("btn", {}, ButtonLook{_("Help"), {216, 104}, Tone::calm, "ui/kit#glyph-help", true});
     btn.on_click = [this, &board] {
         sound("p1");
         board.go_to("on");

@@ -96,6 +96,17 @@ TEST_F(Timing, ATweenRepeatsAndHidesItsNodeAtTheEnd) {
     EXPECT_FALSE(stage.clock().next_due());
 }
 
+TEST_F(Timing, MovementSettlesWhenTheLastTweenThatEndsHasEnded) {
+    clip.place("throb").tween({.scale = 1.1}, 600_ms, {.repeat = TweenOptions::kForever, .yoyo = true});
+    EXPECT_FALSE(stage.clock().settles_at()) << "what throbs never settles, and is not waited for";
+    clip.tween({.alpha = 0}, 100_ms, {.delay = 50_ms, .repeat = 2});
+    EXPECT_EQ(stage.clock().settles_at(), 350_ms);
+    stage.advance(200_ms);
+    EXPECT_EQ(stage.clock().settles_at(), 350_ms);
+    stage.advance(150_ms);
+    EXPECT_FALSE(stage.clock().settles_at());
+}
+
 TEST_F(Timing, EverythingEndsWithItsClipEvenOneThatRemovesItself) {
     Clip& scene = clip.place<Clip>("scene");
     Node& child = scene.place("child");

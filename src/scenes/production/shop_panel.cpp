@@ -40,7 +40,7 @@ std::string tool_art(int tool) {
 ShopPanel::ShopPanel(const Place& place, double width)
     : Node{place},
       crop_box{furnish(*this, width)},
-      buy_btn{this->place<StateButton>("buy_btn", {0, 496}, ButtonLook{_("BUY"), {std::min(width - 32, 300.0), 112}})},
+      buy_btn{this->place<StateButton>("buy_btn", {0, 496}, ButtonLook{_("BUY"), {std::min(width - 16, 300.0), 112}})},
       crop_name_{this->place<Text>("crop_name", {kMargin - width / 2, 4}, Size{width - 2 * kMargin, 112}, "",
                                    TextStyle{.size = 42})},
       price_num_{this->place<Text>("price_num", {-10, 356}, Size{140, 80}, "",

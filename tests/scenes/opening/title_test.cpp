@@ -5,6 +5,7 @@
 namespace tefo {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -64,16 +65,19 @@ TEST(Title, HousesWaitForTheLetterAndCoinsDropOnce) {
     EXPECT_EQ((*pile)->children().size(), 42U);
 }
 
-TEST(Title, ClosingTheLanguageMenuKeepsTheLanguage) {
+TEST(Title, TheLanguageMenuShowsTheWholeTitleInTheLanguageBeingChosenAndClosingItKeepsTheOld) {
     Playtest play{{.language = ""}};
     play.tap("main.futo.language_sel.lang_btn_j");
+    EXPECT_THAT(play.text(), AllOf(HasSubstr("はじめから"), Not(HasSubstr("New game"))));
     play.tap("main.futo.tomei_tojirul_btn4");
     EXPECT_EQ(language_file(play), "en") << "so that the menu does not open again at the next start";
+    EXPECT_THAT(play.text(), HasSubstr("New game"));
     read_letter(play);
 
     play.tap("main.futo.language_btn");
     play.tap("main.futo.language_sel.lang_btn_f");
-    EXPECT_THAT(play.text("main.house_view"), HasSubstr("New game"));
+    EXPECT_THAT(play.text("main.house_view"), HasSubstr("Nouvelle partie"));
+    EXPECT_THAT(play.text("main.house_view2"), HasSubstr("Continuer"));
     play.tap("main.futo.language_sel.ok_btn");
     EXPECT_EQ(language_file(play), "fr");
     EXPECT_THAT(play.text("main.house_view"), HasSubstr("Nouvelle partie"));

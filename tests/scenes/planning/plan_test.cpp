@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <pugixml.hpp>
 
 #include "platform/log.h"
 #include "platform/snapshot.h"
+#include "scenes/planning/plan/tasks.h"
 #include "support/playtest.h"
 
 namespace tefo {
@@ -63,6 +65,22 @@ TEST(ActionPlan, TheArrowMarksTheStartAndTheMonthOfTheBestPrice) {
             play.tap(forward);
         }
         EXPECT_EQ(play.clip().label(), "pos6");
+    }
+}
+
+TEST(InFieldTraining, TheHandbookNamesEachStepAsTheActionPlanDoes) {
+    // The handbook heads its steps with the titles of the training file's rows, which the game itself never shows.
+    for (const auto& [language, suffix] : {std::pair{"en", ""}, {"fr", "_fr"}, {"jp", "_jp"}, {"sp", "_sp"}}) {
+        const Playtest play{{.language = language}};
+        pugi::xml_document file;
+        ASSERT_TRUE(file.load_file(fmt::format("{}/xml/InFieldTraining{}.xml", TEFO_SOURCE_DIR, suffix).c_str()));
+        std::vector<std::string> titles;
+        for (const pugi::xml_node row : file.child("ROWSET").children("ROW"))
+            titles.emplace_back(row.child_value("FIELD1"));
+        ASSERT_EQ(titles.size(), 8U);
+        for (int task = 1; task < kTaskCount; ++task) {
+            EXPECT_EQ(titles.at(task + 1), look_of(static_cast<Task>(task)).name.str()) << language;
+        }
     }
 }
 
