@@ -23,7 +23,9 @@ public:
     explicit Ranking(std::string path) : file_{std::move(path)} {}
 
     void load_ranking_data();
-    /// Throws `FileError`.
+    /// Enters the scores entered since the last save into the file as it now is, with those that other copies of the
+    /// game have entered meanwhile. Throws `FileError`; the scores are then not entered, in the file or by a later
+    /// save.
     void save();
     /// In memory only. A full ranking takes no score that does not beat its lowest.
     void enter(RankingEntry entry);
@@ -31,10 +33,14 @@ public:
     const std::vector<RankingEntry>& entries() const { return entries_; }
 
 private:
+    void read_entries(const std::vector<Record>& records);
+    void insert(RankingEntry entry);
     void keep_the_best();
 
     RecordFile file_;
     std::vector<RankingEntry> entries_;
+    /// Entered, and not yet saved.
+    std::vector<RankingEntry> new_entries_;
 };
 
 }  // namespace tefo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,10 +25,16 @@ public:
     explicit RecordFile(std::string path) : path_{std::move(path)} {}
 
     std::vector<Record> read();
-    /// Throws `FileError`, and leaves the former file whole.
-    void write(const std::vector<Record>& records);
+    /// Reads the file again under a `FileLock`, lets `change` alter its records, and writes them back, so that what
+    /// another copy of the game wrote since this one last read it is kept. Throws `FileError`, and leaves the former
+    /// file whole.
+    void update(const std::function<void(std::vector<Record>&)>& change);
+
+    const std::string& path() const { return path_; }
 
 private:
+    void write(const std::vector<Record>& records);
+
     std::string path_;
     /// The file could neither be read nor moved out of the way.
     bool damaged_in_place_ = false;
