@@ -280,7 +280,7 @@ void CoinArea::show_outcome() {
     // A rich season is drawn narrow, and the least width of a pane could reach the next one.
     const double limit = profit_pane.left() - kPaneMargin;
     if (cost_pane.right() > limit) {
-        cost_pane.enclose(Step::cost, total_of(Step::cost, accounts_), cost_pane.left(), limit);
+        cost_pane.enclose(Step::cost, cost_pane.left(), limit);
     }
     show_sum(profit_pane, Step::income);
 }
@@ -341,12 +341,12 @@ void CoinArea::enclose(CoinPane& pane, Step step, int first_column, int end_colu
     const double left = to_parent()(CoinLayout::spot(first_column, 0)).x;
     const double least = step == Step::cost ? kLeastCostColumns : kLeastPaneColumns;
     const double width = std::max<double>(end_column - first_column, least) * CoinLayout::addx * scale_x;
-    pane.enclose(step, total_of(step, accounts_), left - kPaneMargin, left + width + kPaneMargin - 4);
+    pane.enclose(step, left - kPaneMargin, left + width + kPaneMargin - 4);
 }
 
 void CoinArea::show_household_pane(Step step) {
     const double width = layout_.savings_end() * CoinLayout::addx * scale_x + CoinPane::kIllustrationRoom;
-    household_pane.enclose(step, total_of(step, accounts_), CoinLayout::st_x - kPaneMargin,
+    household_pane.enclose(step, CoinLayout::st_x - kPaneMargin,
                            CoinLayout::st_x + width + kPaneMargin);
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
     basket_ = household_pane.illustrate(empty_handed ? "accounts/steps#nothing" : look_of(step).art);

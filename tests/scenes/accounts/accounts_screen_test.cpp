@@ -139,22 +139,24 @@ TEST(AccountsReview, RebuildsWhatTheAnimationShowed) {
     EXPECT_EQ(places(), household);
 }
 
-TEST(AccountsReview, HeadsBothRunsOfCoinsWithTheirTotals) {
+TEST(AccountsReview, HeadsEachRunOfCoinsByNameAndLeavesTheFiguresToTheSteps) {
     Playtest play{p1_8_1, sold()};
     play.await("main.income_btn");
-    EXPECT_EQ(play.text("main.cost_pane"), "Cost\n105");
-    EXPECT_EQ(play.text("main.profit_pane"), "Profit\n146");
+    // A total is told by its step and by the slip, never a second time over the coins.
+    EXPECT_EQ(play.text("main.cost_pane"), "Cost");
+    EXPECT_EQ(play.text("main.profit_pane"), "Profit");
     EXPECT_EQ(play.text("main.sum_slip"), "Income\n251\n\u2212\nCost\n105\n=\nProfit\n146");
     review(play, "income_btn");
-    EXPECT_EQ(play.text("main.income_pane"), "Income\n251");
+    EXPECT_EQ(play.text("main.income_pane"), "Income");
     EXPECT_EQ(play.text("main.cost_pane"), "");
     EXPECT_EQ(play.text("main.sum_slip"), "");
     review(play, "profit_btn");
-    EXPECT_EQ(play.text("main.cost_pane"), "Cost\n105");
+    EXPECT_EQ(play.text("main.cost_pane"), "Cost");
 
     play.tap("main.next_btn");
     play.await("main.living_btn2");
-    EXPECT_EQ(play.text("main.household_pane"), "Savings\n190");
+    EXPECT_EQ(play.text("main.household_pane"), "Savings");
+    EXPECT_EQ(play.text("main.title3"), "Savings\n190");
     EXPECT_EQ(play.text("main.sum_slip"), "Profit\n146\n\u2212\nLiving cost\n72\n=\nRemaining\n74");
     review(play, "living_btn2");
     EXPECT_EQ(play.text("main.sum_slip"), "");
