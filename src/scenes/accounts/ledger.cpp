@@ -74,7 +74,8 @@ Node& place_review_button(Node& holder, std::string_view name, std::size_t row, 
     auto& button = holder.place<Pressable>(name, StepTitle::corner(row) - kCard.corner());
     button.face.place<Box>("", kCard.grown(3).corner(), kCard.grown(3).size(),
                            BoxStyle{palette::kWhite.faded(0), kRadius + 3, palette::kDeepLake, 6});
-    button.face.place<Picture>("", {kCard.right() - 22, kCard.y + 22}, "accounts/coins#again");
+    // At the foot, beside the figures, which are shorter than the longest names of the steps.
+    button.face.place<Picture>("", {kCard.right() - 22, kCard.bottom() - 22}, "accounts/coins#again");
     button.hit_area = kCard;
     button.on_click = std::move(clicked);
     return button;
