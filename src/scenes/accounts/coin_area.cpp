@@ -346,8 +346,7 @@ void CoinArea::enclose(CoinPane& pane, Step step, int first_column, int end_colu
 
 void CoinArea::show_household_pane(Step step) {
     const double width = layout_.savings_end() * CoinLayout::addx * scale_x + CoinPane::kIllustrationRoom;
-    household_pane.enclose(step, CoinLayout::st_x - kPaneMargin,
-                           CoinLayout::st_x + width + kPaneMargin);
+    household_pane.enclose(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
     basket_ = household_pane.illustrate(empty_handed ? "accounts/steps#nothing" : look_of(step).art);
 }

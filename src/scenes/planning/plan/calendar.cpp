@@ -30,7 +30,8 @@ Node& place_edge(Node& calendar, bool right) {
     constexpr int kSteps = 8;
     constexpr double kStep = 11;
     const Rect window = Calendar::kWindow;
-    Node& edge = calendar.place("", {right ? window.right() - kSteps * kStep : window.x, window.y});
+    Node& edge = calendar.place(right ? "more_after" : "more_before",
+                                {right ? window.right() - kSteps * kStep : window.x, window.y});
     for (int step = 0; step < kSteps; ++step) {
         Box& band = edge.place<Box>("", {step * kStep, 0}, Size{kStep, window.h}, BoxStyle{palette::kCream});
         const double towards_cut = (right ? step + 1 : kSteps - step) / static_cast<double>(kSteps);

@@ -145,8 +145,8 @@ private:
 
     /// Pointing in from the right, so that it leaves the caption of the button it points at in sight.
     Picture& place_hand() {
-        Picture& made = place<Picture>("hand", {kFirstButton.x + kButton.w / 2 - 20, kStage.h}, "ui/kit#pointing-hand",
-                                       0.8);
+        Picture& made =
+            place<Picture>("hand", {kFirstButton.x + kButton.w / 2 - 20, kStage.h}, "ui/kit#pointing-hand", 0.8);
         made.rotation = -90;
         return made;
     }
@@ -217,9 +217,9 @@ private:
     void mark_best(int place) {
         constexpr double kAround = 8;
         const Rect row{-kBars.x, place * kRowHeight, kBoard.w - 2 * kHeading.x, kRowHeight};
-        Box& rim = grparea.place<Box>("best", Point{row.x + kHeading.x - kAround, row.y + 2},
-                                      Size{row.w + 2 * kAround - 8, row.h - 4},
-                                      BoxStyle{{0, 0}, 28, palette::kMaize, 7});
+        Box& rim =
+            grparea.place<Box>("best", Point{row.x + kHeading.x - kAround, row.y + 2},
+                               Size{row.w + 2 * kAround - 8, row.h - 4}, BoxStyle{{0, 0}, 28, palette::kMaize, 7});
         rim.place<Picture>("", {row.w + kAround - 44, row.h / 2}, "ui/kit#medal", 0.42).centred();
         rim.set({.alpha = 0});
         rim.tween({.alpha = 1}, 300_ms, {.delay = 1000_ms + 150_ms * kBlocks});
