@@ -21,6 +21,8 @@ constexpr int kBlocks = 10;
 constexpr Point kFirstButton{178, 280};
 constexpr Size kButton{300, 140};
 constexpr double kButtonPitch = 200;
+/// Low enough for the hand, lying on its side, to be wholly out of sight.
+constexpr double kHandAway = kStage.h + 120;
 
 struct View {
     std::string_view label;
@@ -103,7 +105,7 @@ public:
         trader.pose("pose4");
 
         const Look pointing{.y = buttons_.begin()->second->y};
-        const Look hand_away{.y = kStage.h + 20};
+        const Look hand_away{.y = kHandAway};
         at(1).aplay(3).hide(retailers);
         at(3).pose(officer, "pose5");
         at(5).aplay(10).sound("p47").slide(hand, pointing, Easing::HIDE_DURATION);
@@ -146,7 +148,7 @@ private:
     /// Pointing in from the right, so that it leaves the caption of the button it points at in sight.
     Picture& place_hand() {
         Picture& made =
-            place<Picture>("hand", {kFirstButton.x + kButton.w / 2 - 20, kStage.h}, "ui/kit#pointing-hand", 0.8);
+            place<Picture>("hand", {kFirstButton.x + kButton.w / 2 - 6, kHandAway}, "ui/kit#pointing-hand", 0.8);
         made.rotation = -90;
         return made;
     }
