@@ -65,8 +65,10 @@ Node& HelpBoard::add_page(const Words& title) {
     at(kFirstPageFrame + static_cast<int>(number), page_label(number)).run([this, number] { show_page(number); });
     if (number > 0) {
         const std::size_t before = number - 1;
-        pages_.back()
-            ->place<PushButton>(fmt::format("help_next{}_btn", before), {kSheet.w + 20, kSheet.h / 2}, button::right(),
+        pages_
+            .back()
+            // On the sheet's edge rather than beyond it, clear of the arrows that a screen keeps at its right edge.
+            ->place<PushButton>(fmt::format("help_next{}_btn", before), {kSheet.w - 6, kSheet.h / 2}, button::right(),
                                 cue_to("p1", page_label(number)))
             .beckon();
         page.place<PushButton>(fmt::format("help_return{}_btn", before), {-20, kSheet.h / 2}, button::left(),

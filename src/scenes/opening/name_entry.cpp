@@ -29,13 +29,14 @@ NameEntry::NameEntry(const Place& where) : Scene{where, kHomestead} {
 }
 
 InputField& NameEntry::place_sign() {
-    constexpr Size kField{840, 124};
-    Picture& sign = place<Picture>("", {1300, 410}, "opening/farm-sign#sign");
-    sign.place<Text>("title", {-420, 16}, Size{840, 96}, _("What is your name?"), kLightWords);
+    constexpr Size kField{840, 100};
+    // Low enough to leave the greeting its room, and short enough for the bicycle behind it to show between its posts.
+    Picture& sign = place<Picture>("", {1300, 384}, "opening/farm-sign#sign");
+    sign.place<Text>("title", {-420, 2}, Size{840, 86}, _("What is your name?"), kLightWords);
     name_nyuryoku =
-        &sign.place<Text>("name_nyuryoku", {-420, 256}, Size{840, 104}, _("Type up to 16 letters, then press OK."),
+        &sign.place<Text>("name_nyuryoku", {-420, 196}, Size{840, 106}, _("Type up to 16 letters, then press OK."),
                           TextStyle{.size = 38, .color = palette::kWhite});
-    return sign.place<Box>("", {-kField.w / 2, 124}, kField, BoxStyle{palette::kWhite, 24, palette::kMaize, 8})
+    return sign.place<Box>("", {-kField.w / 2, 92}, kField, BoxStyle{palette::kWhite, 24, palette::kMaize, 8})
         .place<InputField>("txt", {24, 0}, Size{kField.w - 48, kField.h}, kLongestName, TextStyle{.size = 72});
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "support/playtest.h"
+#include "ui/bubble.h"
 
 namespace tefo {
 namespace {
@@ -10,6 +11,17 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::array kFirstScenes{SceneLabel::p1_8_0m, SceneLabel::p1_8_0n, SceneLabel::p1_8_0c, SceneLabel::p1_17_0};
+
+/// The first node of a kind under `node`, with a name, if one is given.
+template <typename Kind>
+const Kind* find_under(const Node& node, std::string_view name = {}) {
+    if (const auto* found = dynamic_cast<const Kind*>(&node); found && (name.empty() || node.name() == name))
+        return found;
+    for (const auto& child : node.children()) {
+        if (const Kind* found = find_under<Kind>(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 void play_until_scene(Playtest& play, const Plan& plan, SceneLabel label) {
     while (play.scene() < label) play_opening(play, plan);
@@ -141,6 +153,22 @@ TEST(Introduction, EachHouseholdHasItsOwnLinesAndAnyPartCanBeSeenAgain) {
         play.play_until([&] { return !play.waiting() && play.offers("main.main.com1"); });
         EXPECT_EQ(count_lines(play), kLinesFromTheFarmOn.at(type - 1));
         EXPECT_EQ(play.game(), after_first_pass);
+    }
+}
+
+TEST(Introduction, AGreetingWithTheLongestNameStaysOffTheFarmersChest) {
+    for (int type = kYouths; type <= kSeniors; ++type) {
+        Playtest play{SceneLabel::p0_4,
+                      {{"farmers_type", std::to_string(type)}, {"farmers_name", "ああああああああああああああああ"}},
+                      {.language = "jp"}};
+        play.play_until([&] { return play.waiting(); });
+        play.watch(500_ms);
+        const auto* farmer = find_under<Figure>(play.clip(), "man");
+        const auto* bubble = find_under<Bubble>(play.clip());
+        ASSERT_TRUE(farmer && bubble) << type;
+        const Rect head = farmer->head();
+        const Rect chest{head.x, head.bottom(), head.w, 2 * head.h};
+        EXPECT_TRUE(bubble->to_stage()(bubble->bounds()).overlap(chest).empty()) << type;
     }
 }
 

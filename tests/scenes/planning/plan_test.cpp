@@ -13,6 +13,18 @@ namespace {
 
 using testing::HasSubstr;
 
+/// How many of the calendars show that their months go on before and after those in sight.
+std::pair<int, int> strips_going_on(const Node& node) {
+    if (!node.visible) return {};
+    std::pair<int, int> count{node.name() == "more_before", node.name() == "more_after"};
+    for (const auto& child : node.children()) {
+        const auto [before, after] = strips_going_on(*child);
+        count.first += before;
+        count.second += after;
+    }
+    return count;
+}
+
 TEST(ActionPlan, OffersWhatTheVisitsSoFarCallFor) {
     struct Case {
         bool repeated;
@@ -48,7 +60,7 @@ TEST(ActionPlan, OffersWhatTheVisitsSoFarCallFor) {
     }
 }
 
-TEST(ActionPlan, TheArrowMarksTheStartAndTheMonthOfTheBestPrice) {
+TEST(ActionPlan, TheArrowMarksTheStartAndTheBestPriceAndTheEdgesShowWhereTheMonthsGoOn) {
     constexpr std::array kHarvestPosition{0, 6, 6, 5, 6, 5, 5, 6, 6, 0};
     for (int vegeNo = 1; vegeNo <= kCropCount; ++vegeNo) {
         Playtest play{SceneLabel::p1_14_1,
@@ -62,6 +74,7 @@ TEST(ActionPlan, TheArrowMarksTheStartAndTheMonthOfTheBestPrice) {
             EXPECT_EQ(!play.text("main.yaji").empty(), position == 1 || position == kHarvestPosition.at(vegeNo - 1))
                 << "crop " << vegeNo << " at " << position;
             EXPECT_EQ(play.offers("main.tomei_1_btn"), position > 1);
+            EXPECT_EQ(strips_going_on(play.clip()), std::pair(position > 1 ? 2 : 0, position < 6 ? 2 : 0)) << position;
             play.tap(forward);
         }
         EXPECT_EQ(play.clip().label(), "pos6");

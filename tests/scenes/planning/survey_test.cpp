@@ -90,6 +90,23 @@ TEST(Survey, AStallThatTheStreetHasPassedIsGoneWhole) {
     EXPECT_EQ(play.text(stall(kBulbOnion) + ".name"), "Bulb onion");
 }
 
+TEST(Survey, SaysWhatToDoUntilAllFourHaveAsked) {
+    Playtest play{SceneLabel::p1_12_1, kAllRight};
+    EXPECT_EQ(play.text("main.prompt"), "");
+    enter_street(play);
+    const std::string prompt = "Choose a stall for the one whose turn it is.";
+    EXPECT_EQ(play.text("main.prompt"), prompt);
+    int sent = 0;
+    for (const int vegeNo : {kTomato, kCabbage, kCarrot, kPotato}) {
+        visit(play, vegeNo);
+        EXPECT_EQ(play.text("main.prompt"), "") << "behind the talk";
+        play.tap("main.line_cast.close_btn");
+        play.watch(1500_ms);
+        EXPECT_EQ(play.text("main.prompt"), ++sent < 4 ? prompt : "") << sent;
+    }
+    EXPECT_THAT(play.text("main.com1"), HasSubstr("All four have asked"));
+}
+
 TEST(Survey, OneExportStallClosesTheOthersAndASecondLookCostsNoTurn) {
     Playtest play{SceneLabel::p1_12_1, kAllRight, {.language = "fr"}};
     enter_street(play);
@@ -257,6 +274,22 @@ TEST(ComparisonGraph, SortsTheBarsStablyAndOffersNextOnceAllThatWasPickedHasBeen
     EXPECT_FALSE(play.offers("main.next_btn2"));
     play.wait(1_ms);
     EXPECT_TRUE(play.offers("main.next_btn2"));
+}
+
+TEST(ComparisonGraph, RingsTheBestCropWhicheverWayItsBarRuns) {
+    Playtest play{SceneLabel::p1_12_4, {{"quiz_ans", "3,12300,10045,1,1,3"}, {"shop_vegetable", "5,6,2,4"}}};
+    // Short is best for the cost, long for the price; the bars stand shortest first either way.
+    for (const auto& [button, category, best_place] :
+         {std::tuple{"main.cate_btn22", Category::cost, 0}, std::tuple{"main.cate_btn23", Category::price, 3}}) {
+        play.tap(button);
+        play.wait(3000_ms);
+        const auto bars = graph_bars(play.game(), play.off().core.data, category);
+        const auto best = std::ranges::find(bars, best_place, &GraphBar::place) - bars.begin();
+        const Node* ring = find_named(play.clip(), "best");
+        const Node* icon = find_named(play.clip(), fmt::format("vege2{}", best + 1));
+        ASSERT_TRUE(ring && icon) << button;
+        EXPECT_TRUE(ring->to_stage()(ring->bounds()).contains(icon->to_stage()(icon->bounds()).centre())) << button;
+    }
 }
 
 TEST(Survey, TheRoadToThePlanIsPlayedWithGoodAndBadAnswersInEveryLanguage) {

@@ -67,6 +67,18 @@ TEST(Purchase, TheProjectsFarmerGetsOnlyStandardSeedAndOneThingAtATime) {
     }
 }
 
+TEST(Purchase, SaysEachThingOnceAndNamesNextOnlyOnceItIsThere) {
+    Playtest play{p1_6_1};
+    tap_and_watch(play, {"main.ex.ok_btn"});
+    EXPECT_THAT(play.text("main.last_com"), testing::Not(testing::HasSubstr("NEXT")));
+    tap_and_watch(play, {kFirstSeed});
+    // The receipt says where the packet went; the shelf only ticks it off.
+    EXPECT_EQ(play.text("main.s_panel1.s_panel.s_panel_1.reason"), "");
+    std::size_t carts = 0;
+    for (const ShownText& shown : play.texts()) carts += shown.text == "In your cart" ? 1 : 0;
+    EXPECT_EQ(carts, 1);
+}
+
 TEST(Purchase, RefusesAToolThatWouldTakeTheSeedMoney) {
     for (const char* language : kLanguageWords) {
         Playtest play{p1_6_1, {{"money", "50"}, {"business_meeting", kAllMet}}, {.language = language}};
