@@ -56,7 +56,7 @@ bool Root::continue_game(int slot) {
 
 void Root::show_notice(const Words& words) {
     // Between the end button and the help button, covering neither.
-    constexpr Size kStrip{1110, 96};
+    constexpr Size kStrip{1080, 96};
     if (notice_) notice_->remove();
     Box& strip = place<Box>("notice", {250, 14}, kStrip, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
     strip.place<Text>("text", {30, 0}, Size{kStrip.w - 60, kStrip.h}, words, TextStyle{.color = palette::kCream});
