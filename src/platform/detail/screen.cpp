@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/detail/canvas.h"
 #include "platform/log.h"
@@ -15,6 +17,10 @@ using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 SDL_BlendMode premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect whole_pixels(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
 }
 
 class GpuCanvas final : public Canvas {
@@ -56,8 +62,7 @@ private:
         };
         const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
         constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-        const SDL_Rect box{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
-                           static_cast<int>(clip.h)};
+        const SDL_Rect box = whole_pixels(clip);
         SDL_RenderSetClipRect(renderer_, &box);
         SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
     }
@@ -65,6 +70,8 @@ private:
     SDL_Renderer* renderer_;
 };
 
+/// Draws into a texture of its own, which keeps what does not change from one frame to the next, and copies that to
+/// the window.
 class GpuScreen final : public Screen {
 public:
     explicit GpuScreen(Renderer renderer) : renderer_{std::move(renderer)}, canvas_{renderer_.get()} {}
@@ -77,18 +84,55 @@ public:
     }
 
     bool present(const DrawList& frame, const DrawList& upcoming) override {
-        const bool hurried = canvas_.draw(frame, size(), false, upcoming);
-        SDL_RenderPresent(renderer_.get());
+        const Size screen = size();
+        if (!kept_ || screen != kept_size_) keep_at(screen);
+        if (kept_) SDL_SetRenderTarget(renderer_.get(), kept_.get());
+        const bool hurried = canvas_.draw(frame, screen, false, upcoming);
+        if (!kept_) {
+            SDL_RenderPresent(renderer_.get());
+            return hurried;
+        }
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        if (!canvas_.damage().empty() || std::exchange(shown_lost_, false)) {
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+            SDL_RenderPresent(renderer_.get());
+        }
         return hurried;
     }
 
-    void reset() override { canvas_.forget_rasters(); }
+    void reset() override {
+        canvas_.forget_rasters();
+        kept_.reset();
+    }
+
+    void repaint() override {
+        canvas_.repaint();
+        shown_lost_ = true;
+    }
 
 private:
+    /// Without a texture to draw into, each frame is drawn whole into the window.
+    void keep_at(Size screen) {
+        kept_size_ = screen;
+        kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      static_cast<int>(screen.w), static_cast<int>(screen.h)));
+        if (!kept_) log::warning(std::string{"drawing every frame whole: "} + SDL_GetError());
+        if (kept_) {
+            SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+        }
+        canvas_.repaint();
+    }
+
     Renderer renderer_;
     GpuCanvas canvas_;
+    Owned<SDL_Texture, SDL_DestroyTexture> kept_;
+    Size kept_size_;
+    bool shown_lost_ = false;
 };
 
+/// Draws into pixels of its own, which it keeps, and puts only what has changed into the window.
 class SoftwareScreen final : public Screen {
 public:
     explicit SoftwareScreen(SDL_Window* window) : window_{window} {}
@@ -106,14 +150,30 @@ public:
             canvas_ = std::make_unique<SoftwareCanvas>(size());
         }
         const bool hurried = canvas_->draw(frame, size(), false, upcoming);
-        SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(canvas_->pixels()),
-                          cairo_image_surface_get_stride(canvas_->pixels()), target->format->format, target->pixels,
-                          target->pitch);
-        SDL_UpdateWindowSurface(window_);
+        if (canvas_->damage().empty()) return hurried;
+        const unsigned char* pixels = cairo_image_surface_get_data(canvas_->pixels());
+        const int stride = cairo_image_surface_get_stride(canvas_->pixels());
+        std::vector<SDL_Rect> changed;
+        for (const Rect& part : canvas_->damage()) {
+            const SDL_Rect& area = changed.emplace_back(whole_pixels(part));
+            constexpr int kBytesPerPixel = 4;
+            SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888,
+                              pixels + (static_cast<std::ptrdiff_t>(area.y) * stride) + (area.x * kBytesPerPixel),
+                              stride, target->format->format,
+                              static_cast<unsigned char*>(target->pixels) +
+                                  (static_cast<std::ptrdiff_t>(area.y) * target->pitch) +
+                                  (area.x * target->format->BytesPerPixel),
+                              target->pitch);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
         return hurried;
     }
 
     void reset() override { canvas_.reset(); }
+
+    void repaint() override {
+        if (canvas_) canvas_->repaint();
+    }
 
 private:
     SDL_Window* window_;
