@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -180,16 +181,36 @@ private:
     std::unique_ptr<SoftwareCanvas> canvas_;
 };
 
+/// OpenGL drawn by the processor, as in a virtual machine or without a GPU's driver, costs it more than the game's
+/// own software canvas: each frame is the whole window, shaded pixel by pixel.
+bool is_opengl_in_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view{info.name}.starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get_string == nullptr ? nullptr : reinterpret_cast<const char*>(get_string(kRendererName));
+    if (name == nullptr) return false;
+    const std::string_view model{name};
+    return model.starts_with("llvmpipe") || model.starts_with("softpipe") || model.starts_with("Software Rasterizer") ||
+           model.starts_with("SWR");
+}
+
 }  // namespace
 
 std::unique_ptr<Screen> Screen::open(SDL_Window* window) {
+    // Before any renderer: one that draws in software takes the window's pixels, which would otherwise be made a
+    // texture that OpenGL draws, in software too where there is no GPU, to the whole window at every update.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Renderer renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
-    if (renderer && SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied()) == 0) {
+    // A driver asked for by name is used as it is.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (renderer && (chosen || !is_opengl_in_software(renderer.get())) &&
+        SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied()) == 0) {
         return std::make_unique<GpuScreen>(std::move(renderer));
     }
     renderer.reset();
     log::warning("no GPU; drawing in software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return std::make_unique<SoftwareScreen>(window);
 }
 
