@@ -152,19 +152,19 @@ public:
         }
         const bool hurried = canvas_->draw(frame, size(), false, upcoming);
         if (canvas_->damage().empty()) return hurried;
-        const unsigned char* pixels = cairo_image_surface_get_data(canvas_->pixels());
+        // Each rectangle is copied from its own corner in the canvas to the same in the window.
+        const auto corner = [](auto* pixels, std::ptrdiff_t pitch, std::ptrdiff_t bytes_per_pixel,
+                               const SDL_Rect& area) { return pixels + (area.y * pitch) + (area.x * bytes_per_pixel); };
         const int stride = cairo_image_surface_get_stride(canvas_->pixels());
         std::vector<SDL_Rect> changed;
         for (const Rect& part : canvas_->damage()) {
             const SDL_Rect& area = changed.emplace_back(whole_pixels(part));
-            constexpr int kBytesPerPixel = 4;
-            SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888,
-                              pixels + (static_cast<std::ptrdiff_t>(area.y) * stride) + (area.x * kBytesPerPixel),
-                              stride, target->format->format,
-                              static_cast<unsigned char*>(target->pixels) +
-                                  (static_cast<std::ptrdiff_t>(area.y) * target->pitch) +
-                                  (area.x * target->format->BytesPerPixel),
-                              target->pitch);
+            SDL_ConvertPixels(
+                area.w, area.h, SDL_PIXELFORMAT_RGB888,
+                corner(cairo_image_surface_get_data(canvas_->pixels()), stride, 4, area), stride,
+                target->format->format,
+                corner(static_cast<unsigned char*>(target->pixels), target->pitch, target->format->BytesPerPixel, area),
+                target->pitch);
         }
         SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
         return hurried;
