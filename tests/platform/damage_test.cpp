@@ -11,7 +11,8 @@ ImagePtr rounded_box(double width, double height, Color fill) {
     return box_image({width, height}, {fill, 18, {0x1E1510, 0.8}, 3});
 }
 
-/// A still backdrop, a plain band, and two figures of overlapping boxes, one turned and faded.
+/// A still backdrop, a plain band, a still turned box and a still mirrored one behind the first of two figures of
+/// overlapping boxes, and the second figure turned and faded.
 DrawList scene(double breath, Point figure_at = {700, 300}) {
     const ImagePtr backdrop = rounded_box(1800, 1000, {0xD8C8A0});
     const ImagePtr band = box_image({1920, 120}, {{0x6B8E4E, 0.9}});
@@ -21,6 +22,14 @@ DrawList scene(double breath, Point figure_at = {700, 300}) {
     return {
         {backdrop, Transform::shift({60, 40}), {0xFFFFFF}, kStage},
         {band, Transform::shift({0, 900}), {0xFFFFFF, 0.5}, kStage},
+        {rounded_box(400, 300, {0xA05030, 0.9}),
+         Transform::shift({560, 380}) * Transform::turn(-11.3),
+         {0xFFFFFF},
+         kStage},
+        {rounded_box(200, 500, {0x305090, 0.8}),
+         Transform::shift({900, 250}) * Transform::scaling(-1, 1),
+         {0xFFFFFF},
+         kStage},
         {body, breathing, {0xFFFFFF}, kStage},
         {head, breathing * Transform::shift({35, -80 * (1 + breath)}), {0xFFFFFF}, kStage},
         {body,
@@ -92,7 +101,7 @@ TEST(Damage, WhatChangedIsDrawnAgainPixelForPixelAsAWholeFrameWouldBe) {
     gone.push_back({box_image({300, 80}, {{0xFFFFFF, 0.6}, 12}), Transform::shift({650, 420}), {0xFFFFFF}, kStage});
     frames.push_back(gone);
     DrawList reordered = gone;
-    std::swap(reordered[2], reordered[3]);
+    std::swap(reordered[4], reordered[5]);
     frames.push_back(reordered);
     frames.push_back(scene(0));
 

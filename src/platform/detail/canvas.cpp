@@ -96,8 +96,12 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList&
                                box_of_stroke(shape, to_screen, clip)});
         } else if (const Raster* raster = placements[i].raster; raster != nullptr && raster->store) {
             const Transform& to_screen = placements[i].to_screen;
+            // Mirrored or not, a raster that lands on whole pixels is copied as it is.
+            const bool in_place = std::abs(to_screen.a) == 1 && to_screen.b == 0 && to_screen.c == 0 &&
+                                  std::abs(to_screen.d) == 1 && to_screen.tx == std::round(to_screen.tx) &&
+                                  to_screen.ty == std::round(to_screen.ty);
             strokes.push_back({raster, raster->store, raster->inked, to_screen, item.tint, clip,
-                               box_of_stroke(raster->inked, to_screen, clip)});
+                               box_of_stroke(raster->inked, to_screen, clip), !in_place});
         }
     }
     const Rect whole = Rect::of(screen);

@@ -121,8 +121,25 @@ std::vector<Rect> damage_between(const std::vector<Stroke>& before, const std::v
     for (const Rect& box : boxes) {
         if (const Rect seen = box.overlap(screen); !seen.empty()) add(rectangles, seen);
     }
-    join_down(rectangles);
-    return rectangles;
+    // A sampled stroke is drawn again whole, or it would not match the pixels of a whole frame. Each rectangle only
+    // grows, so this ends.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Stroke& stroke : after) {
+            const Rect box = stroke.box.overlap(screen);
+            if (!stroke.sampled || box.empty()) continue;
+            for (Rect& rectangle : rectangles) {
+                if (!rectangle.overlap(box).empty() && !rectangle.contains(box)) {
+                    rectangle = rectangle.joined(box);
+                    grown = true;
+                }
+            }
+        }
+    }
+    std::vector<Rect> joined;
+    for (const Rect& rectangle : rectangles) add(joined, rectangle);
+    join_down(joined);
+    return joined;
 }
 
 }  // namespace tefo

@@ -20,6 +20,9 @@ struct Stroke {
     Rect clip;
     /// Whole pixels of the screen, within `clip`.
     Rect box;
+    /// Its pixels are sampled between the raster's, and come out a shade apart when it is drawn over less than its
+    /// whole box, as Cairo's sampling is worked out from the middle of what is drawn.
+    bool sampled = false;
 
     /// Whether the two draw the same pixels.
     bool same_as(const Stroke& other) const;
@@ -29,7 +32,8 @@ struct Stroke {
 Rect box_of_stroke(const Rect& shape, const Transform& to_screen, const Rect& clip);
 
 /// Where the screen may differ between two frames, as a few rectangles of whole pixels: the boxes of the strokes of
-/// either frame that the other does not draw alike and in the same order. Nothing when the frames look the same.
+/// either frame that the other does not draw alike and in the same order, and the whole boxes of the sampled strokes
+/// of `after` that those meet. Nothing when the frames look the same.
 std::vector<Rect> damage_between(const std::vector<Stroke>& before, const std::vector<Stroke>& after,
                                  const Rect& screen);
 
