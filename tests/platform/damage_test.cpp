@@ -21,7 +21,7 @@ DrawList scene(double breath, Point figure_at = {700, 300}) {
     const Transform breathing = Transform::shift(figure_at) * Transform::scaling(1, 1 + breath);
     return {
         {backdrop, Transform::shift({60, 40}), {0xFFFFFF}, kStage},
-        {band, Transform::shift({0, 900}), {0xFFFFFF, 0.5}, kStage},
+        {band, Transform::shift({0, 560.4}), {0xFFFFFF, 0.5}, kStage},
         {rounded_box(400, 300, {0xA05030, 0.9}),
          Transform::shift({560, 380}) * Transform::turn(-11.3),
          {0xFFFFFF},
