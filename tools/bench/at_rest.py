@@ -2,7 +2,7 @@
 """Measures what screens at rest cost at 1920x1080: the share of a core and the frames a second, with OpenGL drawn
 in software and with the game's own software canvas, on all cores and on two.
 
-Usage: at_rest.py <build folder> [--two-cores 0,1] [--cores LIST] [--runs N] [--prefix old-]
+Usage: at_rest.py <build folder> [--two-cores 0,1] [--cores LIST] [--runs N] [--prefix old-] [--only WORD]
 
 Each line runs tefo-bench's at_rest_in_the_window benchmarks (a still picture, the title, a talk in the homestead
 and the market street, each left alone once it has come to rest), then the real game on its title, whose share of a
@@ -71,11 +71,14 @@ def main():
     options.add_argument("--cores", help="the cores for the runs on all cores, to keep them from other work")
     options.add_argument("--runs", type=int, default=1)
     options.add_argument("--prefix", default="", help="of the programs' names, for a build of another version beside")
+    options.add_argument("--only", default="", help="a word of the ways of drawing to measure, such as 'renderer'")
     arguments = options.parse_args()
     programs = str(arguments.build.resolve() / f"{arguments.prefix}tefo-")
     print(f"{'drawing':44} {'cores':>8} {'load':>5}  {'screen':15} {'% of a core':>11} {'frames/s':>8}")
     for _ in range(arguments.runs):
         for drawing, environment in DRAWINGS.items():
+            if arguments.only not in drawing:
+                continue
             for cores in (arguments.cores, arguments.two_cores):
                 pinned = ["taskset", "-c", cores] if cores else []
                 at = load()
