@@ -86,8 +86,12 @@ public:
 
     bool present(const DrawList& frame, const DrawList& upcoming) override {
         const Size screen = size();
-        if (!kept_ || screen != kept_size_) keep_at(screen);
-        if (kept_) SDL_SetRenderTarget(renderer_.get(), kept_.get());
+        if (screen != kept_size_) keep_at(screen);
+        if (kept_) {
+            SDL_SetRenderTarget(renderer_.get(), kept_.get());
+        } else {
+            canvas_.repaint();
+        }
         const bool hurried = canvas_.draw(frame, screen, false, upcoming);
         if (!kept_) {
             SDL_RenderPresent(renderer_.get());
@@ -105,6 +109,7 @@ public:
     void reset() override {
         canvas_.forget_rasters();
         kept_.reset();
+        kept_size_ = {};
     }
 
     void repaint() override {
@@ -113,7 +118,7 @@ public:
     }
 
 private:
-    /// Without a texture to draw into, each frame is drawn whole into the window.
+    /// Without a texture to draw into, each frame is drawn whole into the window, until the size changes.
     void keep_at(Size screen) {
         kept_size_ = screen;
         kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
