@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tefo {
 namespace {
@@ -64,6 +65,27 @@ std::size_t find_ahead(const std::vector<Stroke>& strokes, std::size_t from, con
     return strokes.size();
 }
 
+/// A sampled stroke is drawn again whole, or it would not match the pixels of a whole frame. True when a rectangle
+/// grew for one.
+bool take_in_sampled(std::vector<Rect>& rectangles, const std::vector<Stroke>& strokes, const Rect& screen) {
+    bool grew = false;
+    for (bool growing = true; growing;) {
+        growing = false;
+        for (const Stroke& stroke : strokes) {
+            const Rect box = stroke.box.overlap(screen);
+            if (!stroke.sampled || box.empty()) continue;
+            for (Rect& rectangle : rectangles) {
+                if (!rectangle.overlap(box).empty() && !rectangle.contains(box)) {
+                    rectangle = rectangle.joined(box);
+                    growing = true;
+                    grew = true;
+                }
+            }
+        }
+    }
+    return grew;
+}
+
 }  // namespace
 
 bool Stroke::same_as(const Stroke& other) const {
@@ -121,25 +143,15 @@ std::vector<Rect> damage_between(const std::vector<Stroke>& before, const std::v
     for (const Rect& box : boxes) {
         if (const Rect seen = box.overlap(screen); !seen.empty()) add(rectangles, seen);
     }
-    // A sampled stroke is drawn again whole, or it would not match the pixels of a whole frame. Each rectangle only
-    // grows, so this ends.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const Stroke& stroke : after) {
-            const Rect box = stroke.box.overlap(screen);
-            if (!stroke.sampled || box.empty()) continue;
-            for (Rect& rectangle : rectangles) {
-                if (!rectangle.overlap(box).empty() && !rectangle.contains(box)) {
-                    rectangle = rectangle.joined(box);
-                    grown = true;
-                }
-            }
-        }
-    }
-    std::vector<Rect> joined;
-    for (const Rect& rectangle : rectangles) add(joined, rectangle);
-    join_down(joined);
-    return joined;
+    // Joining rectangles can make one meet a sampled stroke that none met before, so the two are done in turn
+    // until nothing grows. A rectangle only grows, and their number only falls, so this ends.
+    do {
+        std::vector<Rect> joined;
+        for (const Rect& rectangle : rectangles) add(joined, rectangle);
+        join_down(joined);
+        rectangles = std::move(joined);
+    } while (take_in_sampled(rectangles, after, screen));
+    return rectangles;
 }
 
 }  // namespace tefo
