@@ -155,6 +155,8 @@ public:
             cairo_image_surface_get_height(canvas_->pixels()) != target->h) {
             canvas_ = std::make_unique<SoftwareCanvas>(size());
         }
+        // SDL makes the window's pixels anew at times, which then hold nothing of the last frame.
+        if (std::exchange(target_, target) != target) canvas_->repaint();
         const bool hurried = canvas_->draw(frame, size(), false, upcoming);
         if (canvas_->damage().empty()) return hurried;
         // Each rectangle is copied from its own corner in the canvas to the same in the window.
@@ -184,6 +186,7 @@ public:
 private:
     SDL_Window* window_;
     std::unique_ptr<SoftwareCanvas> canvas_;
+    const SDL_Surface* target_ = nullptr;
 };
 
 /// OpenGL drawn by the processor, as in a virtual machine or without a GPU's driver, costs it more than the game's
