@@ -106,7 +106,10 @@ struct Window::Parts {
     void read_window(const SDL_WindowEvent& change, std::vector<InputEvent>& events) {
         switch (change.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: screen->reset(); [[fallthrough]];
-            case SDL_WINDOWEVENT_EXPOSED: wants_redraw = true; break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                screen->repaint();
+                wants_redraw = true;
+                break;
             case SDL_WINDOWEVENT_LEAVE: events.push_back({Kind::leave}); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({Kind::activate}); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({Kind::deactivate}); break;
@@ -145,6 +148,10 @@ struct Window::Parts {
             case SDL_WINDOWEVENT: read_window(event.window, events); break;
             case SDL_RENDER_DEVICE_RESET:
                 screen->reset();
+                wants_redraw = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                screen->repaint();
                 wants_redraw = true;
                 break;
             case SDL_QUIT: events.push_back({Kind::close}); break;

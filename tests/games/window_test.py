@@ -115,7 +115,10 @@ class RealWindow(unittest.TestCase):
     def test_a_click_lands_where_it_is_aimed_on_any_screen_with_or_without_gpu_and_sound(self):
         french, ok = points_of("main.futo.language_sel.lang_btn_f", "main.futo.language_sel.ok_btn")
         bare = {"SDL_RENDER_DRIVER": "software", "SDL_AUDIODRIVER": "none"}
-        for width, height, environment in (1366, 768, {}), (1280, 800, bare), (3840, 2160, {}), (1024, 1280, {}):
+        # OpenGL drawn in software is left for the game's own canvas unless it is asked for.
+        through_opengl = {"SDL_RENDER_DRIVER": "opengl"}
+        for width, height, environment in ((1366, 768, {}), (1280, 800, bare), (3840, 2160, {}),
+                                           (1024, 1280, through_opengl)):
             with self.subTest(width=width), Desktop(width, height, **environment) as desktop:
                 desktop.start(GAME)
                 chosen = desktop.home / "Documents/tefo/language_mode.txt"
@@ -128,8 +131,10 @@ class RealWindow(unittest.TestCase):
                 log = desktop.game.stderr.read()
                 self.assertEqual(desktop.game.returncode, 0, log)
                 self.assertNotIn("tefo: error", log)
-                if environment:
+                if environment == bare:
                     self.assertRegex(log, "no GPU.*\n.*no sound device")
+                if environment == through_opengl:
+                    self.assertNotIn("no GPU", log)
 
     def test_a_new_game_has_music_until_the_end_button_stops_all_sound(self):
         ok, *to_new_game = points_of("main.futo.language_sel.ok_btn", "main.futo.click_btn", "main.futo.male_next1_btn",

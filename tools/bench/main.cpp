@@ -453,27 +453,109 @@ void memory_in_the_window(benchmark::State& state) {
     }
 }
 
-/// Needs a display. The share of a core that a picture at rest takes.
-void at_rest_in_the_window(benchmark::State& state) {
-    constexpr int kRestMs = 3000;
-    set_art_folder(usual_setup(false, 0).assets + "/art");
-    Stage stage;
-    stage.top().place<Picture>("", {}, "backgrounds/farmyard");
-    Window window{true};
+/// A player who has chosen the language, at the start of the game or of a scene of a saved one.
+class Returning {
+public:
+    explicit Returning(std::optional<SceneLabel> label, const SaveValues& record = {}) {
+        write_language(options_, "en");
+        if (label) write_save(options_, *label, record);
+        player.emplace(options_);
+        if (label && !player->off().continue_game(1)) throw std::runtime_error{"the save file was refused"};
+    }
+    Returning(const Returning&) = delete;
+    Returning& operator=(const Returning&) = delete;
+    ~Returning() {
+        player.reset();
+        std::filesystem::remove_all(options_.home);
+    }
+
+private:
+    Driver::Options options_{std::filesystem::temp_directory_path() / fmt::format("tefo-bench-rest-{}", getpid())};
+
+public:
+    std::optional<Player> player;
+};
+
+/// Shows the stage in the window in real time, as the game does while no one touches it: each frame when what
+/// moves by itself wants it, or sooner while the window asks to be drawn again. Gives the share of a core that this
+/// takes over all threads, and the frames a second shown.
+struct Rest {
+    double percent_of_a_core = 0;
+    double frames_a_second = 0;
+};
+
+Rest rest_in(Window& window, Stage& stage, std::int64_t for_ms) {
+    constexpr Duration kSoonest = 16_ms;
     Frame frame;
-    const auto rest = [&] {
-        for (const std::int64_t until = window.elapsed_ms() + kRestMs; window.elapsed_ms() < until;) {
-            stage.paint(frame);
-            window.show(frame.items, frame.upcoming);
-            window.wait_for_input(static_cast<int>(until - window.elapsed_ms()));
-        }
-    };
-    rest();
+    DrawList shown;
+    int frames = 0;
+    const std::clock_t began_cpu = std::clock();
+    const std::int64_t began = window.elapsed_ms();
+    std::int64_t last = began;
+    while (window.elapsed_ms() < began + for_ms) {
+        stage.paint(frame);
+        if (frame.items != shown || window.wants_redraw()) ++frames;
+        window.show(frame.items, frame.upcoming);
+        shown = frame.items;
+        std::optional<Duration> wait = frame.stale_after;
+        if (window.wants_redraw() || stage.clock().is_tweening()) wait = std::min(wait.value_or(kSoonest), kSoonest);
+        if (const auto due = stage.clock().next_due())
+            wait = std::min(wait.value_or(*due), std::max(*due - stage.clock().now(), kSoonest));
+        const std::int64_t until = std::min(began + for_ms, last + (wait ? wait->milliseconds() + 1 : for_ms));
+        window.wait_for_input(static_cast<int>(std::max<std::int64_t>(0, until - window.elapsed_ms())));
+        const std::int64_t now = window.elapsed_ms();
+        stage.advance(milliseconds(now - last));
+        last = now;
+    }
+    const double seconds = static_cast<double>(window.elapsed_ms() - began) / 1000;
+    return {100 * static_cast<double>(std::clock() - began_cpu) / CLOCKS_PER_SEC / seconds, frames / seconds};
+}
+
+/// A screen to be left alone.
+struct ScreenAtRest {
+    std::string name;
+    /// The scene of a saved game that it is in, or none for the start of the game.
+    std::optional<SceneLabel> scene;
+    /// What the player does to come to it; nothing for a picture alone on the stage, where nothing moves.
+    std::function<void(Player&)> reach;
+};
+
+/// Needs a display. The share of a core that a screen at rest takes, and the frames a second that it keeps, each
+/// left alone once it has come to rest.
+void at_rest_in_the_window(benchmark::State& state, const ScreenAtRest& screen) {
+    constexpr std::int64_t kSettleMs = 3000;
+    constexpr std::int64_t kRestMs = 10'000;
+    set_art_folder(usual_setup(false, 0).assets + "/art");
+    Returning game{screen.scene};
+    Stage still;
+    still.top().place<Picture>("", {}, "backgrounds/farmyard");
+    if (screen.reach) screen.reach(*game.player);
+    Stage& stage = screen.reach ? game.player->stage() : still;
+    Window window{true};
+    rest_in(window, stage, kSettleMs);
     for ([[maybe_unused]] const auto run : state) {
-        const std::clock_t before = std::clock();
-        rest();
-        state.counters["percent_of_a_core"] =
-            1e5 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kRestMs;
+        const Rest rest = rest_in(window, stage, kRestMs);
+        state.counters["percent_of_a_core"] = rest.percent_of_a_core;
+        state.counters["frames_a_second"] = rest.frames_a_second;
+    }
+}
+
+void register_screens_at_rest() {
+    const std::vector<ScreenAtRest> screens{
+        {"picture", {}, {}},
+        {"title", {}, [](Player& player) { player.wait(4000_ms); }},
+        {"homestead_talk", SceneLabel::p1_10_1, [](Player& player) { player.wait(4000_ms); }},
+        {"market_street", SceneLabel::p1_12_1,
+         [](Player& player) {
+             player.tap("main.ok_btn");
+             player.wait(4000_ms);
+         }},
+    };
+    for (const ScreenAtRest& screen : screens) {
+        benchmark::RegisterBenchmark(("at_rest_in_the_window/" + screen.name).c_str(),
+                                     [screen](benchmark::State& state) { at_rest_in_the_window(state, screen); })
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
     }
 }
 
@@ -485,9 +567,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("memory_in_the_window", tefo::memory_in_the_window)
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
-        benchmark::RegisterBenchmark("at_rest_in_the_window", tefo::at_rest_in_the_window)
-            ->Unit(benchmark::kSecond)
-            ->Iterations(1);
+        tefo::register_screens_at_rest();
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

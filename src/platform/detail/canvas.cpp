@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace tefo {
 namespace {
@@ -78,17 +79,49 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList&
     const bool idle = cache_.painted().empty();
     cache_.paint_ahead(idle ? kPixelsAhead : 0, idle ? kBandsAhead : 0);
 
-    fill(Rect::of(screen), {}, kLetterbox, Rect::of(screen));
+    std::vector<Stroke> strokes;
+    strokes.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawItem& item = list[i];
         const Rect clip = clip_of(item);
         if (const auto color = item.image->plain_color(); color && !clip.empty()) {
-            fill(item.image->bounds(), stage_to_screen * item.transform, color->faded(color->alpha * item.tint.alpha),
-                 clip);
-        } else if (placements[i].raster != nullptr) {
-            copy(placements[i], item.tint, clip);
+            const Transform to_screen = stage_to_screen * item.transform;
+            const Rect shape = item.image->bounds();
+            strokes.push_back({nullptr,
+                               {},
+                               shape,
+                               to_screen,
+                               color->faded(color->alpha * item.tint.alpha),
+                               clip,
+                               box_of_stroke(shape, to_screen, clip)});
+        } else if (const Raster* raster = placements[i].raster; raster != nullptr && raster->store) {
+            const Transform& to_screen = placements[i].to_screen;
+            // Mirrored or not, a raster that lands on whole pixels is copied as it is.
+            const bool in_place = std::abs(to_screen.a) == 1 && to_screen.b == 0 && to_screen.c == 0 &&
+                                  std::abs(to_screen.d) == 1 && to_screen.tx == std::round(to_screen.tx) &&
+                                  to_screen.ty == std::round(to_screen.ty);
+            strokes.push_back({raster, raster->store, raster->inked, to_screen, item.tint, clip,
+                               box_of_stroke(raster->inked, to_screen, clip), !in_place});
         }
     }
+    const Rect whole = Rect::of(screen);
+    const bool kept = !std::exchange(whole_, false) && screen == screen_;
+    damage_ = kept ? damage_between(strokes_, strokes, whole) : std::vector{whole};
+    for (const Rect& part : damage_) {
+        fill(whole, {}, kLetterbox, part);
+        for (const Stroke& stroke : strokes) {
+            const Rect clip = stroke.clip.overlap(part);
+            if (stroke.box.overlap(part).empty() || clip.empty()) continue;
+            if (stroke.raster == nullptr) {
+                fill(stroke.shape, stroke.to_screen, stroke.color, clip);
+            } else {
+                copy({stroke.raster, stroke.to_screen}, stroke.color, clip);
+            }
+        }
+    }
+    for (Stroke& stroke : strokes) stroke.raster = nullptr;
+    strokes_ = std::move(strokes);
+    screen_ = screen;
     return cache_.end_frame();
 }
 

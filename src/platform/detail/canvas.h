@@ -1,13 +1,15 @@
 #pragma once
 
-#include "platform/detail/raster_cache.h"
+#include "platform/detail/damage.h"
 
 namespace tefo {
 
 /// The map that shows the whole stage, centred, on a screen of any shape.
 Transform letterbox(Size screen);
 
-/// Draws frames. A subclass supplies the three strokes; the choice of what to rasterise is made here.
+/// Draws frames. A subclass supplies the three strokes; the choice of what to rasterise is made here. Its pixels
+/// are taken to be kept from one frame to the next, so that each frame draws again only where it differs from the
+/// one before.
 class Canvas {
 public:
     Canvas();
@@ -18,7 +20,14 @@ public:
     /// True when drawing the same list again would sharpen it, which `exact` rules out. What is `upcoming` is not
     /// drawn, but rasterised ahead of need a little at a time, in frames that have little else to rasterise.
     bool draw(const DrawList& list, Size screen, bool exact, const DrawList& upcoming = {});
-    void forget_rasters() { cache_.clear(); }
+    /// The parts of the screen that the last frame drew, in whole pixels: nothing when it looked as the one before.
+    const std::vector<Rect>& damage() const { return damage_; }
+    /// Has the next frame drawn whole, for pixels that have been lost.
+    void repaint() { whole_ = true; }
+    void forget_rasters() {
+        cache_.clear();
+        repaint();
+    }
     /// The images that the last frame rasterised, with their pixels.
     const std::vector<PaintJob>& rasterised() const { return cache_.painted(); }
     /// For each of those, the place in the list of the item that needed it.
@@ -34,6 +43,11 @@ private:
 
     RasterCache cache_;
     std::vector<std::size_t> rasterised_items_;
+    /// What the last frame drew, on a screen of this size.
+    std::vector<Stroke> strokes_;
+    Size screen_;
+    bool whole_ = true;
+    std::vector<Rect> damage_;
 };
 
 /// Draws without a GPU, into pixels of its own.

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/detail/canvas.h"
 #include "platform/log.h"
@@ -15,6 +18,10 @@ using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 SDL_BlendMode premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect whole_pixels(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
 }
 
 class GpuCanvas final : public Canvas {
@@ -56,8 +63,7 @@ private:
         };
         const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
         constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-        const SDL_Rect box{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
-                           static_cast<int>(clip.h)};
+        const SDL_Rect box = whole_pixels(clip);
         SDL_RenderSetClipRect(renderer_, &box);
         SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
     }
@@ -65,6 +71,8 @@ private:
     SDL_Renderer* renderer_;
 };
 
+/// Draws into a texture of its own, which keeps what does not change from one frame to the next, and copies that to
+/// the window.
 class GpuScreen final : public Screen {
 public:
     explicit GpuScreen(Renderer renderer) : renderer_{std::move(renderer)}, canvas_{renderer_.get()} {}
@@ -77,18 +85,60 @@ public:
     }
 
     bool present(const DrawList& frame, const DrawList& upcoming) override {
-        const bool hurried = canvas_.draw(frame, size(), false, upcoming);
-        SDL_RenderPresent(renderer_.get());
+        const Size screen = size();
+        if (screen != kept_size_) keep_at(screen);
+        if (kept_) {
+            SDL_SetRenderTarget(renderer_.get(), kept_.get());
+        } else {
+            canvas_.repaint();
+        }
+        const bool hurried = canvas_.draw(frame, screen, false, upcoming);
+        if (!kept_) {
+            SDL_RenderPresent(renderer_.get());
+            return hurried;
+        }
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        if (!canvas_.damage().empty() || std::exchange(shown_lost_, false)) {
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+            SDL_RenderPresent(renderer_.get());
+        }
         return hurried;
     }
 
-    void reset() override { canvas_.forget_rasters(); }
+    void reset() override {
+        canvas_.forget_rasters();
+        kept_.reset();
+        kept_size_ = {};
+    }
+
+    void repaint() override {
+        canvas_.repaint();
+        shown_lost_ = true;
+    }
 
 private:
+    /// Without a texture to draw into, each frame is drawn whole into the window, until the size changes.
+    void keep_at(Size screen) {
+        kept_size_ = screen;
+        kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      static_cast<int>(screen.w), static_cast<int>(screen.h)));
+        if (!kept_) log::warning(std::string{"drawing every frame whole: "} + SDL_GetError());
+        if (kept_) {
+            SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+        }
+        canvas_.repaint();
+    }
+
     Renderer renderer_;
     GpuCanvas canvas_;
+    Owned<SDL_Texture, SDL_DestroyTexture> kept_;
+    Size kept_size_;
+    bool shown_lost_ = false;
 };
 
+/// Draws into pixels of its own, which it keeps, and puts only what has changed into the window.
 class SoftwareScreen final : public Screen {
 public:
     explicit SoftwareScreen(SDL_Window* window) : window_{window} {}
@@ -105,31 +155,70 @@ public:
             cairo_image_surface_get_height(canvas_->pixels()) != target->h) {
             canvas_ = std::make_unique<SoftwareCanvas>(size());
         }
+        // SDL makes the window's pixels anew at times, which then hold nothing of the last frame.
+        if (std::exchange(target_, target) != target) canvas_->repaint();
         const bool hurried = canvas_->draw(frame, size(), false, upcoming);
-        SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(canvas_->pixels()),
-                          cairo_image_surface_get_stride(canvas_->pixels()), target->format->format, target->pixels,
-                          target->pitch);
-        SDL_UpdateWindowSurface(window_);
+        if (canvas_->damage().empty()) return hurried;
+        // Each rectangle is copied from its own corner in the canvas to the same in the window.
+        const auto corner = [](auto* pixels, std::ptrdiff_t pitch, std::ptrdiff_t bytes_per_pixel,
+                               const SDL_Rect& area) { return pixels + (area.y * pitch) + (area.x * bytes_per_pixel); };
+        const int stride = cairo_image_surface_get_stride(canvas_->pixels());
+        std::vector<SDL_Rect> changed;
+        for (const Rect& part : canvas_->damage()) {
+            const SDL_Rect& area = changed.emplace_back(whole_pixels(part));
+            SDL_ConvertPixels(
+                area.w, area.h, SDL_PIXELFORMAT_RGB888,
+                corner(cairo_image_surface_get_data(canvas_->pixels()), stride, 4, area), stride,
+                target->format->format,
+                corner(static_cast<unsigned char*>(target->pixels), target->pitch, target->format->BytesPerPixel, area),
+                target->pitch);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
         return hurried;
     }
 
     void reset() override { canvas_.reset(); }
 
+    void repaint() override {
+        if (canvas_) canvas_->repaint();
+    }
+
 private:
     SDL_Window* window_;
     std::unique_ptr<SoftwareCanvas> canvas_;
+    const SDL_Surface* target_ = nullptr;
 };
+
+/// OpenGL drawn by the processor, as in a virtual machine or without a GPU's driver, costs it more than the game's
+/// own software canvas: each frame is the whole window, shaded pixel by pixel.
+bool is_opengl_in_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view{info.name}.starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get_string == nullptr ? nullptr : reinterpret_cast<const char*>(get_string(kRendererName));
+    if (name == nullptr) return false;
+    const std::string_view model{name};
+    return model.starts_with("llvmpipe") || model.starts_with("softpipe") || model.starts_with("Software Rasterizer") ||
+           model.starts_with("SWR");
+}
 
 }  // namespace
 
 std::unique_ptr<Screen> Screen::open(SDL_Window* window) {
+    // Before any renderer: one that draws in software takes the window's pixels, which would otherwise be made a
+    // texture that OpenGL draws, in software too where there is no GPU, to the whole window at every update.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Renderer renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
-    if (renderer && SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied()) == 0) {
+    // A driver asked for by name is used as it is.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (renderer && (chosen || !is_opengl_in_software(renderer.get())) &&
+        SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied()) == 0) {
         return std::make_unique<GpuScreen>(std::move(renderer));
     }
     renderer.reset();
     log::warning("no GPU; drawing in software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return std::make_unique<SoftwareScreen>(window);
 }
 

@@ -22,6 +22,8 @@ public:
     virtual bool present(const DrawList& frame, const DrawList& upcoming) = 0;
     /// After a change of size, or when the GPU has lost its textures.
     virtual void reset() = 0;
+    /// Has the next frame drawn whole, when what the window showed has been lost.
+    virtual void repaint() = 0;
 };
 
 }  // namespace tefo

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/detail/canvas.h"
+
+namespace tefo {
+namespace {
+
+ImagePtr rounded_box(double width, double height, Color fill) {
+    return box_image({width, height}, {fill, 18, {0x1E1510, 0.8}, 3});
+}
+
+/// A still backdrop, a plain band, a still turned box and a still mirrored one behind the first of two figures of
+/// overlapping boxes, and the second figure turned and faded.
+DrawList scene(double breath, Point figure_at = {700, 300}) {
+    const ImagePtr backdrop = rounded_box(1800, 1000, {0xD8C8A0});
+    const ImagePtr band = box_image({1920, 120}, {{0x6B8E4E, 0.9}});
+    const ImagePtr body = rounded_box(160, 320, {0x2F8FA6});
+    const ImagePtr head = box_image({90, 90}, {{0xE0A070}, 45});
+    const Transform breathing = Transform::shift(figure_at) * Transform::scaling(1, 1 + breath);
+    return {
+        {backdrop, Transform::shift({60, 40}), {0xFFFFFF}, kStage},
+        {band, Transform::shift({0, 560.4}), {0xFFFFFF, 0.5}, kStage},
+        {rounded_box(400, 300, {0xA05030, 0.9}),
+         Transform::shift({560, 380}) * Transform::turn(-11.3),
+         {0xFFFFFF},
+         kStage},
+        {rounded_box(200, 500, {0x305090, 0.8}),
+         Transform::shift({900, 250}) * Transform::scaling(-1, 1),
+         {0xFFFFFF},
+         kStage},
+        {body, breathing, {0xFFFFFF}, kStage},
+        {head, breathing * Transform::shift({35, -80 * (1 + breath)}), {0xFFFFFF}, kStage},
+        {body,
+         Transform::shift({1300, 420}) * Transform::turn(4 + breath * 40),
+         {0xFFD0D0, 0.7},
+         {1200, 300, 400, 500}},
+    };
+}
+
+double area(const std::vector<Rect>& parts) {
+    double sum = 0;
+    for (const Rect& part : parts) sum += part.w * part.h;
+    return sum;
+}
+
+bool same_pixels(const SoftwareCanvas& one, const SoftwareCanvas& other) {
+    cairo_surface_t* a = one.pixels();
+    cairo_surface_t* b = other.pixels();
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(a)) * cairo_image_surface_get_height(a);
+    return cairo_image_surface_get_stride(a) == cairo_image_surface_get_stride(b) &&
+           std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), bytes) == 0;
+}
+
+/// Counts what it is asked to draw.
+class CountingCanvas final : public Canvas {
+public:
+    int strokes = 0;
+
+private:
+    std::shared_ptr<void> keep(Surface pixels) override { return pixels; }
+    void fill(const Rect& /*shape*/, const Transform& /*to_screen*/, Color /*color*/, const Rect& /*clip*/) override {
+        ++strokes;
+    }
+    void copy(const Placement& /*placement*/, Color /*tint*/, const Rect& /*clip*/) override { ++strokes; }
+};
+
+TEST(Damage, AFrameThatLooksAsTheLastDrawsNothingUntilItsPixelsAreLost) {
+    CountingCanvas canvas;
+    canvas.draw(scene(0), kStage.size(), true);
+    EXPECT_EQ(canvas.damage(), std::vector{kStage}) << "the first frame is drawn whole";
+    EXPECT_GT(canvas.strokes, 5);
+
+    canvas.strokes = 0;
+    canvas.draw(scene(0), kStage.size(), true);
+    EXPECT_TRUE(canvas.damage().empty());
+    EXPECT_EQ(canvas.strokes, 0);
+
+    // The same looks made of new images, as a scene that lists its frame again makes them.
+    DrawList same = scene(0);
+    same.push_back({box_image({50, 50}, {{0x123456}}), Transform::shift({100, -500}), {0xFFFFFF}, kStage});
+    canvas.draw(same, kStage.size(), true);
+    EXPECT_TRUE(canvas.damage().empty()) << "nothing off the stage is drawn";
+
+    canvas.repaint();
+    canvas.draw(same, kStage.size(), true);
+    EXPECT_EQ(canvas.damage(), std::vector{kStage});
+}
+
+TEST(Damage, WhatChangedIsDrawnAgainPixelForPixelAsAWholeFrameWouldBe) {
+    // The figure breathes, then walks, then the turned one is gone and a new box comes in front; then the order of
+    // the two figures' parts changes.
+    std::vector<DrawList> frames;
+    for (int step = 1; step <= 4; ++step) frames.push_back(scene(0.004 * step));
+    frames.push_back(scene(0.016, {731.5, 301.25}));
+    DrawList gone = scene(0.016, {731.5, 301.25});
+    gone.pop_back();
+    gone.push_back({box_image({300, 80}, {{0xFFFFFF, 0.6}, 12}), Transform::shift({650, 420}), {0xFFFFFF}, kStage});
+    frames.push_back(gone);
+    DrawList reordered = gone;
+    std::swap(reordered[4], reordered[5]);
+    frames.push_back(reordered);
+    frames.push_back(scene(0));
+
+    for (const Size screen : {kStage.size(), Size{1366, 768}, Size{1024, 1280}}) {
+        SCOPED_TRACE(testing::Message() << screen.w << "x" << screen.h);
+        SoftwareCanvas kept{screen};
+        kept.draw(scene(0), screen, true);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "frame " << i);
+            kept.draw(frames[i], screen, true);
+            EXPECT_GT(area(kept.damage()), 0);
+            EXPECT_LT(area(kept.damage()), screen.w * screen.h / 3) << "only what changed is drawn";
+            SoftwareCanvas whole{screen};
+            whole.draw(frames[i], screen, true);
+            EXPECT_TRUE(same_pixels(kept, whole));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tefo
