@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <tuple>
 
 #include "platform/detail/canvas.h"
 
@@ -118,6 +120,37 @@ TEST(Damage, WhatChangedIsDrawnAgainPixelForPixelAsAWholeFrameWouldBe) {
             whole.draw(frames[i], screen, true);
             EXPECT_TRUE(same_pixels(kept, whole));
         }
+    }
+}
+
+TEST(Damage, StillSampledStrokesKeptBetweenFramesDrawTheSamePixels) {
+    // Beside a figure that breathes, still pieces turned, scaled, tinted, faded and clipped, each redrawn in every
+    // frame as the figure's box meets it.
+    const ImagePtr piece = rounded_box(150, 260, {0x8A5A3A, 0.9});
+    const auto frame = [&](int step) {
+        DrawList list = scene(0.004 * (step % 3));
+        for (const auto& [turn, tint, clip] : std::initializer_list<std::tuple<double, Color, Rect>>{
+                 {7.5, {0xFFFFFF}, kStage},
+                 {-3.25, {0xC0E0FF}, kStage},
+                 {0.4, {0xFFFFFF, 0.6}, {640, 0, 200, 1080}},
+                 {-12, {0xFFE0C0, 0.45}, {700, 380, 160, 160}}}) {
+            list.push_back({piece, Transform::shift({690 + 10 * turn, 360}) * Transform::turn(turn), tint, clip});
+        }
+        list.push_back({piece, Transform::shift({720.3, 300.6}) * Transform::scaling(1.27, 0.93), {0xFFFFFF}, kStage});
+        return list;
+    };
+    for (const Size screen : {kStage.size(), Size{1366, 768}}) {
+        SCOPED_TRACE(testing::Message() << screen.w << "x" << screen.h);
+        SoftwareCanvas kept{screen};
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(testing::Message() << "frame " << step);
+            kept.draw(frame(step), screen, true);
+            SoftwareCanvas whole{screen};
+            whole.draw(frame(step), screen, true);
+            EXPECT_TRUE(same_pixels(kept, whole));
+        }
+        EXPECT_GT(kept.sampled_bytes(), 0U) << "the still pieces were kept";
+        EXPECT_LE(kept.sampled_bytes(), SoftwareCanvas::kSampledBytes);
     }
 }
 

@@ -13,11 +13,19 @@ constexpr Color kLetterbox{0x1E1510};
 /// costs something whatever its size, as the drawing is gone through again.
 constexpr double kPixelsAhead = 120'000;
 constexpr int kBandsAhead = 3;
+/// The strokes whose sampled pixels a software canvas may keep, made or not.
+constexpr std::size_t kSampledPlaces = 400;
 
 Rect rounded(const Rect& rect) {
     const double left = std::round(rect.x);
     const double top = std::round(rect.y);
     return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+/// Mirrored or not, a raster that lands on whole pixels is copied as it is; any other is sampled.
+bool lands_on_whole_pixels(const Transform& to_screen) {
+    return std::abs(to_screen.a) == 1 && to_screen.b == 0 && to_screen.c == 0 && std::abs(to_screen.d) == 1 &&
+           to_screen.tx == std::round(to_screen.tx) && to_screen.ty == std::round(to_screen.ty);
 }
 
 Surface tinted_copy(cairo_surface_t* source, Color tint) {
@@ -96,12 +104,8 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList&
                                box_of_stroke(shape, to_screen, clip)});
         } else if (const Raster* raster = placements[i].raster; raster != nullptr && raster->store) {
             const Transform& to_screen = placements[i].to_screen;
-            // Mirrored or not, a raster that lands on whole pixels is copied as it is.
-            const bool in_place = std::abs(to_screen.a) == 1 && to_screen.b == 0 && to_screen.c == 0 &&
-                                  std::abs(to_screen.d) == 1 && to_screen.tx == std::round(to_screen.tx) &&
-                                  to_screen.ty == std::round(to_screen.ty);
             strokes.push_back({raster, raster->store, raster->inked, to_screen, item.tint, clip,
-                               box_of_stroke(raster->inked, to_screen, clip), !in_place});
+                               box_of_stroke(raster->inked, to_screen, clip), !lands_on_whole_pixels(to_screen)});
         }
     }
     const Rect whole = Rect::of(screen);
@@ -132,8 +136,8 @@ std::shared_ptr<void> SoftwareCanvas::keep(Surface pixels) {
     return pixels;
 }
 
-Context SoftwareCanvas::begin(const Transform& to_screen, const Rect& clip) const {
-    Context cairo{cairo_create(pixels_.get())};
+Context SoftwareCanvas::begin(cairo_surface_t* target, const Transform& to_screen, const Rect& clip) const {
+    Context cairo{cairo_create(target)};
     Brush{cairo.get()}.trace(clip);
     cairo_clip(cairo.get());
     const cairo_matrix_t matrix{to_screen.a, to_screen.b, to_screen.c, to_screen.d, to_screen.tx, to_screen.ty};
@@ -142,21 +146,90 @@ Context SoftwareCanvas::begin(const Transform& to_screen, const Rect& clip) cons
 }
 
 void SoftwareCanvas::fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) {
-    const Context cairo = begin(to_screen, clip);
+    const Context cairo = begin(pixels_.get(), to_screen, clip);
     const Brush brush{cairo.get()};
     brush.use(color);
     brush.trace(shape);
     cairo_fill(cairo.get());
 }
 
-void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& clip) {
+void SoftwareCanvas::sample(cairo_surface_t* target, const Placement& placement, Color tint, const Rect& clip) const {
     auto* source = static_cast<cairo_surface_t*>(placement.raster->store.get());
     const Surface tinted = tint.rgb == 0xFFFFFF ? nullptr : tinted_copy(source, tint);
-    const Context cairo = begin(placement.to_screen, clip);
+    const Context cairo = begin(target, placement.to_screen, clip);
     cairo_set_source_surface(cairo.get(), tinted ? tinted.get() : source, placement.raster->inked.x,
                              placement.raster->inked.y);
     cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cairo.get(), tint.alpha);
+}
+
+cairo_surface_t* SoftwareCanvas::sampled(const Placement& placement, Color tint, const Rect& clip, const Rect& box) {
+    const std::shared_ptr<void>& store = placement.raster->store;
+    const auto same_store = [&](const Sampled& kept) {
+        return !kept.store.owner_before(store) && !store.owner_before(kept.store);
+    };
+    const auto found = std::ranges::find_if(sampled_, [&](const Sampled& kept) {
+        return kept.to_screen == placement.to_screen && kept.clip == clip && kept.tint == tint && same_store(kept);
+    });
+    if (found == sampled_.end()) {
+        // Seen once: it may move in the next frame, as most sampled strokes do, so only its place is kept.
+        std::erase_if(sampled_, [](const Sampled& kept) { return kept.store.expired(); });
+        sampled_.push_back({store, placement.to_screen, tint, clip, box, nullptr, strokes_drawn_});
+        return nullptr;
+    }
+    found->last_used = strokes_drawn_;
+    if (found->pixels) return found->pixels.get();
+    const std::size_t bytes = static_cast<std::size_t>(box.w * box.h) * 4;
+    if (bytes > kSampledBytes / 4) return nullptr;
+    // Sampled where it is drawn on the screen, as Cairo's sampling depends on where, and then taken out.
+    if (!clear_) {
+        clear_ = Surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(pixels_.get()),
+                                                    cairo_image_surface_get_height(pixels_.get()))};
+    }
+    sample(clear_.get(), placement, tint, clip);
+    cairo_surface_flush(clear_.get());
+    Surface pixels{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.w), static_cast<int>(box.h))};
+    unsigned char* from = cairo_image_surface_get_data(clear_.get());
+    unsigned char* to = cairo_image_surface_get_data(pixels.get());
+    const std::ptrdiff_t from_stride = cairo_image_surface_get_stride(clear_.get());
+    const std::ptrdiff_t to_stride = cairo_image_surface_get_stride(pixels.get());
+    const auto row_bytes = static_cast<std::size_t>(box.w) * 4;
+    for (std::ptrdiff_t row = 0; row < static_cast<std::ptrdiff_t>(box.h); ++row) {
+        unsigned char* line = from + (static_cast<std::ptrdiff_t>(box.y) + row) * from_stride +
+                              static_cast<std::ptrdiff_t>(box.x) * 4;
+        std::memcpy(to + row * to_stride, line, row_bytes);
+        std::memset(line, 0, row_bytes);
+    }
+    cairo_surface_mark_dirty(clear_.get());
+    cairo_surface_mark_dirty(pixels.get());
+    found->pixels = std::move(pixels);
+    sampled_bytes_ += bytes;
+    cairo_surface_t* made = found->pixels.get();
+    // The least used go first, and the places of strokes seen once when there are many.
+    while (sampled_bytes_ > kSampledBytes || sampled_.size() > kSampledPlaces) {
+        const auto oldest = std::ranges::min_element(sampled_, {}, [&](const Sampled& kept) {
+            return kept.pixels.get() == made ? strokes_drawn_ : kept.last_used;
+        });
+        if (oldest->pixels) sampled_bytes_ -= static_cast<std::size_t>(oldest->box.w * oldest->box.h) * 4;
+        sampled_.erase(oldest);
+    }
+    return made;
+}
+
+void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& clip) {
+    ++strokes_drawn_;
+    const Transform& to_screen = placement.to_screen;
+    const Rect box = box_of_stroke(placement.raster->inked, to_screen, clip);
+    cairo_surface_t* kept =
+        lands_on_whole_pixels(to_screen) || box.empty() ? nullptr : sampled(placement, tint, clip.overlap(box), box);
+    if (kept == nullptr) {
+        sample(pixels_.get(), placement, tint, clip);
+        return;
+    }
+    const Context cairo = begin(pixels_.get(), {}, clip);
+    cairo_set_source_surface(cairo.get(), kept, box.x, box.y);
+    cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);
+    cairo_paint(cairo.get());
 }
 
 }  // namespace tefo

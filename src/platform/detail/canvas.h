@@ -53,17 +53,44 @@ private:
 /// Draws without a GPU, into pixels of its own.
 class SoftwareCanvas final : public Canvas {
 public:
+    /// A raster turned or scaled is sampled pixel by pixel, at many times the cost of one copied as it is. One that
+    /// is drawn alike in two frames in a row, as a still piece beside one that moves, is sampled once onto clear
+    /// pixels of its own, which are then copied as they are: the same pixels, as anything over clear pixels is
+    /// itself. Those kept take up to this much memory.
+    static constexpr std::size_t kSampledBytes = std::size_t{40} << 20;
+
     explicit SoftwareCanvas(Size size);
 
     cairo_surface_t* pixels() const { return pixels_.get(); }
+    /// The memory that the sampled rasters kept take.
+    std::size_t sampled_bytes() const { return sampled_bytes_; }
 
 private:
+    /// A raster sampled as one stroke draws it, within its box on the screen.
+    struct Sampled {
+        std::weak_ptr<void> store;
+        Transform to_screen;
+        Color tint;
+        Rect clip;
+        Rect box;
+        /// Made the second time that the stroke is drawn.
+        Surface pixels;
+        std::uint64_t last_used = 0;
+    };
+
     std::shared_ptr<void> keep(Surface pixels) override;
     void fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) override;
     void copy(const Placement& placement, Color tint, const Rect& clip) override;
-    Context begin(const Transform& to_screen, const Rect& clip) const;
+    Context begin(cairo_surface_t* target, const Transform& to_screen, const Rect& clip) const;
+    void sample(cairo_surface_t* target, const Placement& placement, Color tint, const Rect& clip) const;
+    cairo_surface_t* sampled(const Placement& placement, Color tint, const Rect& clip, const Rect& box);
 
     Surface pixels_;
+    /// Clear pixels of the screen's size, to sample a stroke onto alone.
+    Surface clear_;
+    std::vector<Sampled> sampled_;
+    std::size_t sampled_bytes_ = 0;
+    std::uint64_t strokes_drawn_ = 0;
 };
 
 }  // namespace tefo
