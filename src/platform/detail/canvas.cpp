@@ -15,6 +15,8 @@ constexpr double kPixelsAhead = 120'000;
 constexpr int kBandsAhead = 3;
 /// The strokes whose sampled pixels a software canvas may keep, made or not.
 constexpr std::size_t kSampledPlaces = 400;
+/// A sampled stroke that has not been drawn for more frames than this has moved or is out of sight.
+constexpr std::uint64_t kRecentFrames = 3;
 
 Rect rounded(const Rect& rect) {
     const double left = std::round(rect.x);
@@ -111,6 +113,7 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList&
     const Rect whole = Rect::of(screen);
     const bool kept = !std::exchange(whole_, false) && screen == screen_;
     damage_ = kept ? damage_between(strokes_, strokes, whole) : std::vector{whole};
+    begin_frame();
     for (const Rect& part : damage_) {
         fill(whole, {}, kLetterbox, part);
         for (const Stroke& stroke : strokes) {
@@ -163,24 +166,46 @@ void SoftwareCanvas::sample(cairo_surface_t* target, const Placement& placement,
     cairo_paint_with_alpha(cairo.get(), tint.alpha);
 }
 
+std::size_t SoftwareCanvas::Sampled::bytes() const {
+    return pixels ? static_cast<std::size_t>(box.w * box.h) * 4 : 0;
+}
+
+void SoftwareCanvas::begin_frame() {
+    ++frame_;
+    // A stroke seen once and not in the last few frames has moved on; the pixels of gone rasters are of no more use.
+    std::erase_if(sampled_, [&](const Sampled& kept) {
+        const bool gone = kept.store.expired() || (!kept.pixels && kept.last_used + kRecentFrames < frame_);
+        if (gone) sampled_bytes_ -= kept.bytes();
+        return gone;
+    });
+}
+
 cairo_surface_t* SoftwareCanvas::sampled(const Placement& placement, Color tint, const Rect& clip, const Rect& box) {
     const std::shared_ptr<void>& store = placement.raster->store;
-    const auto same_store = [&](const Sampled& kept) {
-        return !kept.store.owner_before(store) && !store.owner_before(kept.store);
-    };
     const auto found = std::ranges::find_if(sampled_, [&](const Sampled& kept) {
-        return kept.to_screen == placement.to_screen && kept.clip == clip && kept.tint == tint && same_store(kept);
+        return kept.to_screen == placement.to_screen && kept.clip == clip && kept.tint == tint &&
+               !kept.store.owner_before(store) && !store.owner_before(kept.store);
     });
     if (found == sampled_.end()) {
         // Seen once: it may move in the next frame, as most sampled strokes do, so only its place is kept.
-        std::erase_if(sampled_, [](const Sampled& kept) { return kept.store.expired(); });
-        sampled_.push_back({store, placement.to_screen, tint, clip, box, nullptr, strokes_drawn_});
+        if (sampled_.size() < kSampledPlaces)
+            sampled_.push_back({store, placement.to_screen, tint, clip, box, nullptr, frame_});
         return nullptr;
     }
-    found->last_used = strokes_drawn_;
+    found->last_used = frame_;
     if (found->pixels) return found->pixels.get();
     const std::size_t bytes = static_cast<std::size_t>(box.w * box.h) * 4;
     if (bytes > kSampledBytes / 4) return nullptr;
+    // Room is made only from what the last few frames have not drawn, or all that is kept would be made again in
+    // turn when it does not all fit.
+    while (sampled_bytes_ + bytes > kSampledBytes) {
+        const auto oldest = std::ranges::min_element(sampled_, {}, [&](const Sampled& kept) {
+            return kept.pixels ? kept.last_used : frame_;
+        });
+        if (!oldest->pixels || oldest->last_used + kRecentFrames >= frame_) return nullptr;
+        sampled_bytes_ -= oldest->bytes();
+        oldest->pixels = nullptr;
+    }
     // Sampled where it is drawn on the screen, as Cairo's sampling depends on where, and then taken out.
     if (!clear_) {
         clear_ = Surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(pixels_.get()),
@@ -204,20 +229,10 @@ cairo_surface_t* SoftwareCanvas::sampled(const Placement& placement, Color tint,
     cairo_surface_mark_dirty(pixels.get());
     found->pixels = std::move(pixels);
     sampled_bytes_ += bytes;
-    cairo_surface_t* made = found->pixels.get();
-    // The least used go first, and the places of strokes seen once when there are many.
-    while (sampled_bytes_ > kSampledBytes || sampled_.size() > kSampledPlaces) {
-        const auto oldest = std::ranges::min_element(sampled_, {}, [&](const Sampled& kept) {
-            return kept.pixels.get() == made ? strokes_drawn_ : kept.last_used;
-        });
-        if (oldest->pixels) sampled_bytes_ -= static_cast<std::size_t>(oldest->box.w * oldest->box.h) * 4;
-        sampled_.erase(oldest);
-    }
-    return made;
+    return found->pixels.get();
 }
 
 void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& clip) {
-    ++strokes_drawn_;
     const Transform& to_screen = placement.to_screen;
     const Rect box = box_of_stroke(placement.raster->inked, to_screen, clip);
     cairo_surface_t* kept =

@@ -38,6 +38,8 @@ public:
 private:
     void prepare(const DrawList& upcoming, const Transform& stage_to_screen);
     virtual std::shared_ptr<void> keep(Surface pixels) = 0;
+    /// Before the strokes of each frame.
+    virtual void begin_frame() {}
     virtual void fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) = 0;
     virtual void copy(const Placement& placement, Color tint, const Rect& clip) = 0;
 
@@ -75,10 +77,14 @@ private:
         Rect box;
         /// Made the second time that the stroke is drawn.
         Surface pixels;
+        /// The frame that last drew it.
         std::uint64_t last_used = 0;
+
+        std::size_t bytes() const;
     };
 
     std::shared_ptr<void> keep(Surface pixels) override;
+    void begin_frame() override;
     void fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) override;
     void copy(const Placement& placement, Color tint, const Rect& clip) override;
     Context begin(cairo_surface_t* target, const Transform& to_screen, const Rect& clip) const;
@@ -90,7 +96,7 @@ private:
     Surface clear_;
     std::vector<Sampled> sampled_;
     std::size_t sampled_bytes_ = 0;
-    std::uint64_t strokes_drawn_ = 0;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace tefo
