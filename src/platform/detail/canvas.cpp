@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace tefo {
@@ -14,7 +15,7 @@ constexpr Color kLetterbox{0x1E1510};
 constexpr double kPixelsAhead = 120'000;
 constexpr int kBandsAhead = 3;
 /// The strokes whose sampled pixels a software canvas may keep, made or not.
-constexpr std::size_t kSampledPlaces = 400;
+constexpr std::size_t kSampledPlaces = 2000;
 /// A sampled stroke that has not been drawn for more frames than this has moved or is out of sight.
 constexpr std::uint64_t kRecentFrames = 3;
 
@@ -28,6 +29,15 @@ Rect rounded(const Rect& rect) {
 bool lands_on_whole_pixels(const Transform& to_screen) {
     return std::abs(to_screen.a) == 1 && to_screen.b == 0 && to_screen.c == 0 && std::abs(to_screen.d) == 1 &&
            to_screen.tx == std::round(to_screen.tx) && to_screen.ty == std::round(to_screen.ty);
+}
+
+std::size_t key_of(const Transform& to_screen, const Rect& clip) {
+    std::size_t key = 0;
+    for (const double value : {to_screen.a, to_screen.b, to_screen.c, to_screen.d, to_screen.tx, to_screen.ty, clip.x,
+                               clip.y, clip.w, clip.h}) {
+        key = key * 1'000'003 ^ std::hash<double>{}(value);
+    }
+    return key;
 }
 
 Surface tinted_copy(cairo_surface_t* source, Color tint) {
@@ -173,7 +183,8 @@ std::size_t SoftwareCanvas::Sampled::bytes() const {
 void SoftwareCanvas::begin_frame() {
     ++frame_;
     // A stroke seen once and not in the last few frames has moved on; the pixels of gone rasters are of no more use.
-    std::erase_if(sampled_, [&](const Sampled& kept) {
+    std::erase_if(sampled_, [&](const auto& entry) {
+        const Sampled& kept = entry.second;
         const bool gone = kept.store.expired() || (!kept.pixels && kept.last_used + kRecentFrames < frame_);
         if (gone) sampled_bytes_ -= kept.bytes();
         return gone;
@@ -182,29 +193,34 @@ void SoftwareCanvas::begin_frame() {
 
 cairo_surface_t* SoftwareCanvas::sampled(const Placement& placement, Color tint, const Rect& clip, const Rect& box) {
     const std::shared_ptr<void>& store = placement.raster->store;
-    const auto found = std::ranges::find_if(sampled_, [&](const Sampled& kept) {
+    const std::size_t key = key_of(placement.to_screen, clip);
+    const auto [first, last] = sampled_.equal_range(key);
+    const auto found = std::find_if(first, last, [&](const auto& entry) {
+        const Sampled& kept = entry.second;
         return kept.to_screen == placement.to_screen && kept.clip == clip && kept.tint == tint &&
                !kept.store.owner_before(store) && !store.owner_before(kept.store);
     });
-    if (found == sampled_.end()) {
+    if (found == last) {
         // Seen once: it may move in the next frame, as most sampled strokes do, so only its place is kept.
         if (sampled_.size() < kSampledPlaces)
-            sampled_.push_back({store, placement.to_screen, tint, clip, box, nullptr, frame_});
+            sampled_.emplace(key, Sampled{store, placement.to_screen, tint, clip, box, nullptr, frame_});
         return nullptr;
     }
-    found->last_used = frame_;
-    if (found->pixels) return found->pixels.get();
+    Sampled& kept = found->second;
+    kept.last_used = frame_;
+    if (kept.pixels) return kept.pixels.get();
     const std::size_t bytes = static_cast<std::size_t>(box.w * box.h) * 4;
     if (bytes > kSampledBytes / 4) return nullptr;
     // Room is made only from what the last few frames have not drawn, or all that is kept would be made again in
     // turn when it does not all fit.
     while (sampled_bytes_ + bytes > kSampledBytes) {
-        const auto oldest = std::ranges::min_element(sampled_, {}, [&](const Sampled& kept) {
-            return kept.pixels ? kept.last_used : frame_;
+        const auto oldest = std::ranges::min_element(sampled_, {}, [&](const auto& entry) {
+            return entry.second.pixels ? entry.second.last_used : frame_;
         });
-        if (!oldest->pixels || oldest->last_used + kRecentFrames >= frame_) return nullptr;
-        sampled_bytes_ -= oldest->bytes();
-        oldest->pixels = nullptr;
+        Sampled& gone = oldest->second;
+        if (!gone.pixels || gone.last_used + kRecentFrames >= frame_) return nullptr;
+        sampled_bytes_ -= gone.bytes();
+        gone.pixels = nullptr;
     }
     // Sampled where it is drawn on the screen, as Cairo's sampling depends on where, and then taken out.
     if (!clear_) {
@@ -227,9 +243,9 @@ cairo_surface_t* SoftwareCanvas::sampled(const Placement& placement, Color tint,
     }
     cairo_surface_mark_dirty(clear_.get());
     cairo_surface_mark_dirty(pixels.get());
-    found->pixels = std::move(pixels);
+    kept.pixels = std::move(pixels);
     sampled_bytes_ += bytes;
-    return found->pixels.get();
+    return kept.pixels.get();
 }
 
 void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& clip) {

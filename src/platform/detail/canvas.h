@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/detail/damage.h"
 
 namespace tefo {
@@ -94,7 +96,8 @@ private:
     Surface pixels_;
     /// Clear pixels of the screen's size, to sample a stroke onto alone.
     Surface clear_;
-    std::vector<Sampled> sampled_;
+    /// By their place on the screen.
+    std::unordered_multimap<std::size_t, Sampled> sampled_;
     std::size_t sampled_bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
