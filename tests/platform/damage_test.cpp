@@ -129,11 +129,11 @@ TEST(Damage, StillSampledStrokesKeptBetweenFramesDrawTheSamePixels) {
     const ImagePtr piece = rounded_box(150, 260, {0x8A5A3A, 0.9});
     const auto frame = [&](int step) {
         DrawList list = scene(0.004 * (step % 3));
-        for (const auto& [turn, tint, clip] : std::initializer_list<std::tuple<double, Color, Rect>>{
-                 {7.5, {0xFFFFFF}, kStage},
-                 {-3.25, {0xC0E0FF}, kStage},
-                 {0.4, {0xFFFFFF, 0.6}, {640, 0, 200, 1080}},
-                 {-12, {0xFFE0C0, 0.45}, {700, 380, 160, 160}}}) {
+        for (const auto& [turn, tint, clip] :
+             std::initializer_list<std::tuple<double, Color, Rect>>{{7.5, {0xFFFFFF}, kStage},
+                                                                    {-3.25, {0xC0E0FF}, kStage},
+                                                                    {0.4, {0xFFFFFF, 0.6}, {640, 0, 200, 1080}},
+                                                                    {-12, {0xFFE0C0, 0.45}, {700, 380, 160, 160}}}) {
             list.push_back({piece, Transform::shift({690 + 10 * turn, 360}) * Transform::turn(turn), tint, clip});
         }
         list.push_back({piece, Transform::shift({720.3, 300.6}) * Transform::scaling(1.27, 0.93), {0xFFFFFF}, kStage});

@@ -214,9 +214,8 @@ cairo_surface_t* SoftwareCanvas::sampled(const Placement& placement, Color tint,
     // Room is made only from what the last few frames have not drawn, or all that is kept would be made again in
     // turn when it does not all fit.
     while (sampled_bytes_ + bytes > kSampledBytes) {
-        const auto oldest = std::ranges::min_element(sampled_, {}, [&](const auto& entry) {
-            return entry.second.pixels ? entry.second.last_used : frame_;
-        });
+        const auto oldest = std::ranges::min_element(
+            sampled_, {}, [&](const auto& entry) { return entry.second.pixels ? entry.second.last_used : frame_; });
         Sampled& gone = oldest->second;
         if (!gone.pixels || gone.last_used + kRecentFrames >= frame_) return nullptr;
         sampled_bytes_ -= gone.bytes();
@@ -236,8 +235,8 @@ cairo_surface_t* SoftwareCanvas::sampled(const Placement& placement, Color tint,
     const std::ptrdiff_t to_stride = cairo_image_surface_get_stride(pixels.get());
     const auto row_bytes = static_cast<std::size_t>(box.w) * 4;
     for (std::ptrdiff_t row = 0; row < static_cast<std::ptrdiff_t>(box.h); ++row) {
-        unsigned char* line = from + (static_cast<std::ptrdiff_t>(box.y) + row) * from_stride +
-                              static_cast<std::ptrdiff_t>(box.x) * 4;
+        unsigned char* line =
+            from + (static_cast<std::ptrdiff_t>(box.y) + row) * from_stride + static_cast<std::ptrdiff_t>(box.x) * 4;
         std::memcpy(to + row * to_stride, line, row_bytes);
         std::memset(line, 0, row_bytes);
     }

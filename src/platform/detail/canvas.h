@@ -61,7 +61,7 @@ public:
     /// is drawn alike in two frames in a row, as a still piece beside one that moves, is sampled once onto clear
     /// pixels of its own, which are then copied as they are: the same pixels, as anything over clear pixels is
     /// itself. Those kept take up to this much memory.
-    static constexpr std::size_t kSampledBytes = std::size_t{40} << 20;
+    static constexpr std::size_t kSampledBytes = std::size_t{8} << 20;
 
     explicit SoftwareCanvas(Size size);
 
