@@ -18,6 +18,8 @@ constexpr int kBandsAhead = 3;
 constexpr std::size_t kSampledPlaces = 2000;
 /// A sampled stroke that has not been drawn for more frames than this has moved or is out of sight.
 constexpr std::uint64_t kRecentFrames = 3;
+/// The sampled pixels of a stroke that has not been drawn for more frames than this, about ten seconds, are let go.
+constexpr std::uint64_t kForgottenFrames = 600;
 
 Rect rounded(const Rect& rect) {
     const double left = std::round(rect.x);
@@ -182,10 +184,12 @@ std::size_t SoftwareCanvas::Sampled::bytes() const {
 
 void SoftwareCanvas::begin_frame() {
     ++frame_;
-    // A stroke seen once and not in the last few frames has moved on; the pixels of gone rasters are of no more use.
+    // A stroke seen once and not in the last few frames has moved on, and one kept but not drawn for long leaves
+    // room for others; the pixels of gone rasters are of no more use.
     std::erase_if(sampled_, [&](const auto& entry) {
         const Sampled& kept = entry.second;
-        const bool gone = kept.store.expired() || (!kept.pixels && kept.last_used + kRecentFrames < frame_);
+        const std::uint64_t unused = frame_ - kept.last_used;
+        const bool gone = kept.store.expired() || unused > (kept.pixels ? kForgottenFrames : kRecentFrames);
         if (gone) sampled_bytes_ -= kept.bytes();
         return gone;
     });
