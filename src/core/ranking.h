@@ -23,6 +23,8 @@ public:
     explicit Ranking(std::string path) : file_{std::move(path)} {}
 
     void load_ranking_data();
+    /// Where the last read set a damaged file aside; empty when it did not.
+    const std::string& set_aside_as() const { return file_.set_aside_as(); }
     /// Throws `FileError`.
     void save();
     /// In memory only. A full ranking takes no score that does not beat its lowest.

@@ -29,6 +29,8 @@ public:
     explicit SaveSlots(std::string path);
 
     void load_game_data();
+    /// Where the last read set a damaged file aside; empty when it did not.
+    const std::string& set_aside_as() const { return file_.set_aside_as(); }
     /// Puts a game in a slot and writes the file. Throws `FileError`.
     void save(int index, const GameState& state, SceneLabel label);
     /// Empties a slot in memory only: the file keeps the record until the next save.

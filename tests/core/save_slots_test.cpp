@@ -146,11 +146,11 @@ TEST_F(Saves, ADeletedGameIsBackUnlessTheNewOneIsSaved) {
 
 TEST_F(Saves, OddValuesAreMended) {
     load(
-        record("<farmers_name>A\xFF</farmers_name><money>1e30</money><start_money>-7.9</start_money>"
+        record("<farmers_name>A\u00C9</farmers_name><money>1e30</money><start_money>-7.9</start_money>"
                "<quiz_ans>3,x</quiz_ans><price_vegetable>NaN, 2.5 ,9</price_vegetable><end_shop>40</end_shop>"
                "<sakuzuke_point> </sakuzuke_point><shop_vegetable>2,11,-1,3</shop_vegetable>"));
     ASSERT_EQ(core.continue_game(1), p1_6_1);
-    EXPECT_EQ(state.farmers_name, "A\uFFFD");
+    EXPECT_EQ(state.farmers_name, "A\u00C9");
     EXPECT_EQ(state.money, 100'000'000);
     EXPECT_EQ(state.start_money, -7);
     EXPECT_THAT(state.quiz_ans, ElementsAre(3, 0, 0, 0, 0, 0));
@@ -196,17 +196,38 @@ TEST_F(Saves, ARefusedRecordStaysInTheFile) {
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
-    const std::vector<std::string> damaged{"<xml>" + record(), "not xml", std::string(64, '\0'), "<html><p/></html>",
-                                           "<xml/><xml>" + record() + "</xml>"};
+    const std::vector<std::string> damaged{
+        "<xml>" + record(),
+        "not xml",
+        std::string(64, '\0'),
+        "<html><p/></html>",
+        "<xml/><xml>" + record() + "</xml>",
+        // Read as UTF-8, these would come back with replacement characters, and be saved so.
+        "<xml>" + record("<farmers_name>Andr\xE9</farmers_name>") + "</xml>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><xml>" + record() + "</xml>",
+        // Laying out such a name would hold the slot menu up for minutes.
+        "<xml>" + record("<farmers_name>" + std::string(5000, 'a') + "</farmers_name>") + "</xml>",
+    };
     int number = 0;
     for (const std::string& text : damaged) {
         home.write(kSaveFile, text);
         core.init_tefo();
         EXPECT_EQ(core.game_count(), 0);
+        const std::string aside = fmt::format("{}.damaged-{}", kSaveFile, ++number);
+        EXPECT_THAT(core.take_file_notices(), ElementsAre(FileNotice{FileNotice::Kind::saves_set_aside, home / aside}));
         start_game();
         core.save_game_data(p0_4);
-        EXPECT_EQ(home.read(fmt::format("{}.damaged-{}", kSaveFile, ++number)), text);
+        EXPECT_EQ(home.read(aside), text);
     }
+}
+
+TEST_F(Saves, AFileInUtf8IsReadWhateverItDeclares) {
+    for (const char* declaration : {"<?xml version=\"1.0\"?>", "<?xml version='1.0' encoding='utf-8'?>"}) {
+        home.write(kSaveFile, declaration + ("<xml>" + record() + "</xml>"));
+        core.init_tefo();
+        EXPECT_EQ(core.game_count(), 1) << declaration;
+    }
+    EXPECT_THAT(core.take_file_notices(), IsEmpty());
 }
 
 }  // namespace
