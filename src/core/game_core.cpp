@@ -163,7 +163,7 @@ std::optional<SceneLabel> GameCore::continue_game(int slot) {
     if (slot < 1 || slot > SaveSlots::game_max) return std::nullopt;
     GameState saved = init_game();
     const std::optional<SceneLabel> label = slots.restore(slot - 1, saved);
-    if (saved.farmers_name.empty() || !label || !is_playable(*label, saved)) {
+    if (saved.farmers_name.empty() || !label || !is_continuable(*label, saved)) {
         log::warning(fmt::format("the game in slot {} cannot be continued", slot));
         return std::nullopt;
     }

@@ -100,6 +100,15 @@ TEST_F(Saves, EveryFieldComesBackAsItWas) {
             field.back() = static_cast<Field::value_type>(1 + ++serial % 9 / 1.1);
     });
     state.meet_buyer = {"A", "", "G", ""};
+    // Those that play keeps within narrow bounds, on values other than a new game's.
+    state.award_type = 1;
+    state.tefo_saigai_cu = 0;
+    state.einou_vptr = 2;
+    state.einou_kenshuu = state.einou_question = state.forum_click = state.business_meeting.back() =
+        state.seed_shop.back() = 1;
+    state.wife_join = 2;
+    state.quality_vegetable.back() = 5;
+    state.sakuzuke_point = 0.95;
     const GameState before = state;
     core.save_game_data(credit);
 
@@ -184,6 +193,35 @@ TEST_F(Saves, OnlyWhatTheSceneCannotPlayIsRefused) {
         EXPECT_TRUE(playable || state == before) << elements;
     }
     for (const int slot : {0, 2, 21}) EXPECT_EQ(core.continue_game(slot), std::nullopt);
+}
+
+TEST_F(Saves, ANumberThatPlayNeverGivesIsRefused) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        // A negative count of visits left the action plan offering nothing but the training.
+        {"<label>p1_14_1</label><training_vege_cu>-1e308</training_vege_cu>", false},
+        {"<label>p1_14_1</label><training_vege_cu>3</training_vege_cu>", true},
+        {"<einou_vptr>1</einou_vptr>", false},
+        {"<wife_join>3</wife_join>", false},
+        {"<seed_shop>0,0,0,0,-1,0</seed_shop>", false},
+        {"<quality_vegetable>6,3</quality_vegetable>", false},
+        {"<sakuzuke_point>0.5</sakuzuke_point>", false},
+        {"<slot_atari>5</slot_atari>", true},
+        {"<slot_atari>-1</slot_atari>", false},
+        {"<end_shop>-2,-1</end_shop>", false},
+        {"<aisatu_cu>8</aisatu_cu>", false},
+        {"<money>-1e308</money><start_money>1e9</start_money>", true},
+        // The door walk opens a season on the three routes that have one; route 4 goes straight to planting.
+        {"<route_type>4</route_type><label>p0_7</label>", false},
+        {"<route_type>3</route_type><label>p0_7</label>", true},
+        // Every scene of a season shows the season's crops, chosen or given.
+        {"<use_vegetable>0,0,5,8</use_vegetable><label>p1_13_0n</label>", false},
+        {"<use_vegetable>0,0,5,8</use_vegetable><label>p1_10_0</label>", false},
+        {"<use_vegetable>0,0,5,8</use_vegetable><label>p0_5</label>", true},
+    };
+    for (const auto& [elements, playable] : cases) {
+        load(record(elements));
+        EXPECT_EQ(core.continue_game(1).has_value(), playable) << elements;
+    }
 }
 
 TEST_F(Saves, ARefusedRecordStaysInTheFile) {
