@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "core/game_state.h"
@@ -31,6 +32,11 @@ const typename List::value_type& by_position(const List& list, int position) {
 }
 
 }  // namespace
+
+std::string data_file_name(const std::string& path) {
+    const std::filesystem::path file = path;
+    return (file.parent_path().filename() / file.filename()).string();
+}
 
 DataError::DataError(std::string file, int line, std::string_view reason)
     : std::runtime_error{line > 0 ? fmt::format("{}:{}: {}", file, line, reason) : fmt::format("{}: {}", file, reason)},

@@ -27,6 +27,9 @@ private:
     int line_ = 0;
 };
 
+/// A data file as a trainer who edits it knows it, from the game's folder: "xml/tefo.xml".
+std::string data_file_name(const std::string& path);
+
 /// One crop of last year's accounts.
 struct PastCrop {
     int vegeNo = 0;

@@ -54,6 +54,10 @@ std::optional<Point> point_reaching(const Node& node, const Rect& box) {
 
 }  // namespace
 
+void Driver::SilentHost::tell_before_ending(const std::string& message) {
+    log::error("told before ending: " + message);
+}
+
 void Driver::SilentHost::play_effect(const std::string& file) {
     if (!std::filesystem::exists(file)) log::error("cannot play " + file);
 }

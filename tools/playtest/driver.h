@@ -76,6 +76,8 @@ private:
         void set_volume(double /*volume*/) override {}
         void open_address(const std::string& address) override { opened.push_back(address); }
         void quit() override { has_quit = true; }
+        /// Logged as an error, so that a test sees it.
+        void tell_before_ending(const std::string& message) override;
 
         std::vector<std::string> opened;
         bool has_quit = false;
