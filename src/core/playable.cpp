@@ -1,6 +1,7 @@
 #include "core/playable.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tefo {
 namespace {
@@ -56,7 +57,8 @@ bool numbers_in_range(const GameState& state) {
     constexpr Range kQuality{0, 5};
     constexpr Range kHarvestEvent{0, 5};
     constexpr Range kPlantingFactor{0.9, 1.05};
-    constexpr int kVillagers = 7;
+    // One greeting counter for each villager of the door walk.
+    constexpr double kVillagers = std::tuple_size_v<decltype(state.aisatu_dt)>;
     return within(state.award_type, {1, 1}) && within(state.einou_kenshuu, kFlag) &&
            within(state.einou_question, kFlag) && within(state.wife_join, {0, kWeddedPair}) &&
            within(state.quiz_ans, kQuizCode) && within(state.business_meeting, kFlag) &&
