@@ -242,7 +242,7 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
         "<xml/><xml>" + record() + "</xml>",
         // Read as UTF-8, these would come back with replacement characters, and be saved so.
         "<xml>" + record("<farmers_name>Andr\xE9</farmers_name>") + "</xml>",
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><xml>" + record() + "</xml>",
+        R"(<?xml version="1.0" encoding="ISO-8859-1"?><xml>)" + record() + "</xml>",
         // Laying out such a name would hold the slot menu up for minutes.
         "<xml>" + record("<farmers_name>" + std::string(5000, 'a') + "</farmers_name>") + "</xml>",
     };
@@ -260,7 +260,7 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
 }
 
 TEST_F(Saves, AFileInUtf8IsReadWhateverItDeclares) {
-    for (const char* declaration : {"<?xml version=\"1.0\"?>", "<?xml version='1.0' encoding='utf-8'?>"}) {
+    for (const char* declaration : {R"(<?xml version="1.0"?>)", "<?xml version='1.0' encoding='utf-8'?>"}) {
         home.write(kSaveFile, declaration + ("<xml>" + record() + "</xml>"));
         core.init_tefo();
         EXPECT_EQ(core.game_count(), 1) << declaration;

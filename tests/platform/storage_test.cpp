@@ -92,6 +92,7 @@ TEST(Storage, FoldersAreNeverTakenRelativeToTheWorkingFolder) {
     dir.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"Papers\"\n");
     for (const auto& environment : environments) {
         std::vector<std::unique_ptr<Setting>> settings;
+        settings.reserve(environment.size());
         for (const auto& [name, value] : environment)
             settings.push_back(std::make_unique<Setting>(name, value.c_str()));
         const Folders folders = user_folders(false);
