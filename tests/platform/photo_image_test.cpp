@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/image.h"
 #include "platform/log.h"
 #include "support/temp_dir.h"
@@ -27,9 +30,14 @@ TEST(Photograph, OneLargerThanTheGameCanHoldIsRefusedBeforeItIsDecoded) {
     dir.write("text.jpg", "not a picture");
     ASSERT_EQ(mkfifo((dir / "pipe.jpg").c_str(), 0600), 0);
     log::take_errors();
-    for (const char* name : {"huge.jpg", "wide.jpg", "wide.png", "text.jpg", "pipe.jpg"}) {
+    const std::vector<std::pair<const char*, const char*>> refused{{"huge.jpg", "65000 by 65000"},
+                                                                   {"wide.jpg", "20000 by 100"},
+                                                                   {"wide.png", "65535 by 2"},
+                                                                   {"text.jpg", "neither a JPEG nor a PNG"},
+                                                                   {"pipe.jpg", "not a plain file"}};
+    for (const auto& [name, reason] : refused) {
         EXPECT_EQ(photo_image(dir / name, {100, 100}), nullptr) << name;
-        EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr(dir / name))) << name;
+        EXPECT_THAT(log::take_errors(), ElementsAre(AllOf(HasSubstr(dir / name), HasSubstr(reason)))) << name;
     }
     EXPECT_NE(photo_image(TEFO_SOURCE_DIR "/pict/demo_5_01.jpg", {100, 100}), nullptr);
     EXPECT_THAT(log::take_errors(), IsEmpty());
