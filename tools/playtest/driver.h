@@ -65,6 +65,8 @@ public:
     /// Those since the last call.
     std::vector<std::string> take_cues() { return std::exchange(cues_, {}); }
     std::vector<std::string> take_opened() { return std::exchange(host_.opened, {}); }
+    /// What a game told before it ended, since the last call; it outlives the driver, which its start may not make.
+    static std::vector<std::string> take_told_before_ending();
 
 private:
     /// Plays nothing, but logs a sound file that is not there as the real one would.
@@ -76,7 +78,6 @@ private:
         void set_volume(double /*volume*/) override {}
         void open_address(const std::string& address) override { opened.push_back(address); }
         void quit() override { has_quit = true; }
-        /// Logged as an error, so that a test sees it.
         void tell_before_ending(const std::string& message) override;
 
         std::vector<std::string> opened;

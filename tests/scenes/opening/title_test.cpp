@@ -9,8 +9,8 @@ namespace tefo {
 namespace {
 
 using testing::AllOf;
-using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -160,8 +160,8 @@ TEST(Title, ADamagedBalanceFileIsToldBeforeTheGameEnds) {
     balance.insert(balance.find("</scene>"), "<oops>");
     data.write("xml/tefo.xml", balance);
     EXPECT_THROW(Playtest({.language = "fr", .data = data.path()}), DataError);
-    EXPECT_THAT(log::take_errors(),
-                Contains(AllOf(HasSubstr("told before ending"), HasSubstr("xml/tefo.xml"), HasSubstr("ligne"))));
+    EXPECT_THAT(Driver::take_told_before_ending(), ElementsAre(AllOf(HasSubstr("xml/tefo.xml"), HasSubstr("ligne"))));
+    log::take_errors();
 }
 
 TEST(SlotMenu, ASavedGameIsContinuedWithoutTheLetter) {
