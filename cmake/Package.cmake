@@ -6,12 +6,17 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/locale DESTINATION ${data} FILES_MATCHIN
 install(FILES packaging/tefo.desktop DESTINATION share/applications)
 install(FILES art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tefo.svg)
 install(FILES README.md DESTINATION share/doc/tefo)
+# The pictures that the README shows.
+install(DIRECTORY docs/screenshots DESTINATION share/doc/tefo/docs)
 install(FILES sound/README.md DESTINATION share/doc/tefo RENAME sound.md)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "The Tefo maintainers")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The package is made in the build, never beside the sources, and its version is given when it is made.
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageVersion.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-mplus)

@@ -75,18 +75,22 @@ void GameCore::register_training() {
     state.cultivation()[kTrainingScene] = state.root_check()[kTrainingScene] + 1;
 }
 
-void GameCore::save_on_leaving(SceneLabel label) {
+bool GameCore::save_on_leaving(SceneLabel label) {
     using enum SceneLabel;
-    if (label == p1_8_1 || label == p1_9_1 || label == p1_6_1) state.money = on_arrival_.money;
+    // What is saved differs from the game in play here and there; the game stays as it is until the save is made.
+    GameState saved = state;
+    if (label == p1_8_1 || label == p1_9_1 || label == p1_6_1) saved.money = on_arrival_.money;
     // A route that was picked but not yet taken would otherwise pass for the season before.
-    if (label == p0_5) state = on_arrival_;
+    if (label == p0_5) saved = on_arrival_;
     if (label == p1_19_1) {
         // Played again, the sales must not build on the prices that they reached, nor end the season twice.
-        state.price_vegetable = on_arrival_.price_vegetable;
-        state.shuukai = on_arrival_.shuukai;
-        state.einou_kenshuu = on_arrival_.einou_kenshuu;
+        saved.price_vegetable = on_arrival_.price_vegetable;
+        saved.shuukai = on_arrival_.shuukai;
+        saved.einou_kenshuu = on_arrival_.einou_kenshuu;
     }
-    save_game_data(label);
+    if (!save_game(saved, label)) return false;
+    state = std::move(saved);
+    return true;
 }
 
 }  // namespace tefo

@@ -79,7 +79,11 @@ void GameCore::load_language_mode() {
 }
 
 void GameCore::save_language_mode() {
-    write_or_report([this] { replace_file(folders_.documents + kLanguageFile, language_word(language_mode)); });
+    write_or_report(PlayerFile::language, [this] {
+        const std::string file = folders_.documents + kLanguageFile;
+        const FileLock lock{file};
+        replace_file(file, language_word(language_mode));
+    });
     load_language_data();
 }
 
@@ -95,7 +99,9 @@ void GameCore::tell_if_set_aside(FileNotice::Kind kind, const std::string& set_a
 
 void GameCore::new_game() {
     game_start_f = true;
-    game_ptr = slots.first_free();
+    // Another copy of the game may have saved since the title read the file.
+    slots.load_game_data();
+    game_ptr = slots.take_free();
     state.shuukai = 1;
     state = init_game();
 }
@@ -154,9 +160,13 @@ bool GameCore::can_play(SceneLabel label) const {
     return is_playable(label, state);
 }
 
-void GameCore::save_game_data(SceneLabel label) {
-    if (label <= SceneLabel::p0_3 || state.farmers_name.empty() || game_ptr < 0) return;
-    write_or_report([&] { slots.save(game_ptr, state, label); });
+bool GameCore::save_game_data(SceneLabel label) {
+    return save_game(state, label);
+}
+
+bool GameCore::save_game(const GameState& game, SceneLabel label) {
+    if (label <= SceneLabel::p0_3 || game.farmers_name.empty() || game_ptr < 0) return true;
+    return write_or_report(PlayerFile::game, [&] { game_ptr = slots.save(game_ptr, game, label); });
 }
 
 std::optional<SceneLabel> GameCore::continue_game(int slot) {
@@ -186,16 +196,18 @@ void GameCore::set_ranking(int my_score) {
     if (!state.farmers_name.empty()) ranking.enter({datim(), state.farmers_name, state.farmers_type, my_score});
 }
 
-void GameCore::save_ranking_data() {
-    write_or_report([this] { ranking.save(); });
+bool GameCore::save_ranking_data() {
+    return write_or_report(PlayerFile::ranking, [this] { ranking.save(); });
 }
 
-void GameCore::write_or_report(const std::function<void()>& write) const {
+bool GameCore::write_or_report(PlayerFile file, const std::function<void()>& write) const {
     try {
         write();
+        return true;
     } catch (const FileError& error) {
         log::error(error.what());
-        if (on_write_failed) on_write_failed();
+        if (on_write_failed) on_write_failed(file);
+        return false;
     }
 }
 

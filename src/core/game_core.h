@@ -31,6 +31,9 @@ struct FileNotice {
     bool operator==(const FileNotice&) const = default;
 };
 
+/// The player's files that the game writes.
+enum class PlayerFile { game, ranking, language };
+
 /// The game without its screens: the state of the game in play, the data files, the player's three files, and the
 /// operations that all scenes share. Scenes read and write `state` directly.
 class GameCore {
@@ -51,8 +54,8 @@ public:
     bool game_start_f = false;
     /// The slot of the game in play, from 0; -1 when `new_game` found none free.
     int game_ptr = 0;
-    /// Called after a write has failed and been logged. Play goes on.
-    std::function<void()> on_write_failed;
+    /// Called after a write has failed and been logged, with the file that was not written. Play goes on.
+    std::function<void(PlayerFile)> on_write_failed;
 
     /// Reads every file, at the start and on each return to the title. Throws `DataError` when `xml/tefo.xml` cannot
     /// be used at the start; later on, the former figures stay.
@@ -62,7 +65,7 @@ public:
     /// Writes `language_mode`, and reads the data files of that language.
     void save_language_mode();
 
-    /// Starts a game in the first free slot. Nothing is written.
+    /// Starts a game in the first slot that the file has free. Nothing is written.
     void new_game();
     int game_count() const { return slots.count_in_use(); }
     /// Draws last year's pair of crops, and sets the money that it left.
@@ -82,11 +85,13 @@ public:
     bool can_play(SceneLabel label) const;
     /// What the scene timeline does to the state on arriving at a label, before the scene is made.
     void arrive(SceneLabel label);
-    /// The end button: saves the game so that the scene can be played again from its start.
-    void save_on_leaving(SceneLabel label);
+    /// The end button: saves the game so that the scene can be played again from its start. False when the save
+    /// failed, and the game is left as it was, to be played on.
+    bool save_on_leaving(SceneLabel label);
 
-    /// Saves in slot `game_ptr`. A game that has no name or no slot yet is not saved.
-    void save_game_data(SceneLabel label);
+    /// Saves in slot `game_ptr`, which may move if another copy of the game took it first. A game that has no name or
+    /// no slot yet is not saved. False when the save failed.
+    bool save_game_data(SceneLabel label);
     /// Restores slot 1 to 20 and gives the scene to go to. For a slot that is empty or cannot be played it gives
     /// nothing, and changes nothing.
     std::optional<SceneLabel> continue_game(int slot);
@@ -95,7 +100,8 @@ public:
 
     /// Enters the game in play into the ranking in memory.
     void set_ranking(int my_score);
-    void save_ranking_data();
+    /// False when the ranking could not be written.
+    bool save_ranking_data();
 
 private:
     /// `state` with all but the name, type, route, season and award as in a new game.
@@ -105,7 +111,8 @@ private:
     void load_language_data();
     void tell(FileNotice notice);
     void tell_if_set_aside(FileNotice::Kind kind, const std::string& set_aside_as);
-    void write_or_report(const std::function<void()>& write) const;
+    bool save_game(const GameState& game, SceneLabel label);
+    bool write_or_report(PlayerFile file, const std::function<void()>& write) const;
     void register_accounts();
     void register_training();
 

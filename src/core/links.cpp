@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/comma_list.h"
 #include "core/xml_file.h"
 #include "platform/log.h"
 #include "platform/storage.h"
@@ -20,7 +21,8 @@ std::string read_setting(const std::string& path, Link link, Language language) 
     if (link == Link::handbook && language == Language::jp) language = Language::en;
     const XmlFile file{path, read_file(path).value_or("")};
     const pugi::xml_node addresses = file.root().child(link == Link::approach ? "approach" : "handbook");
-    return addresses.child(std::string{language_word(language)}.c_str()).text().get();
+    // As in the other data files, the blanks around an entry are not part of it.
+    return std::string{trimmed(exact_text(addresses.child(std::string{language_word(language)}.c_str())))};
 }
 
 bool is_web_address(const std::string& setting) {

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "core/numbers.h"
 
 namespace tefo {
 
 void Ranking::load_ranking_data() {
+    new_entries_.clear();
+    read_entries(file_.read());
+}
+
+void Ranking::read_entries(const std::vector<Record>& records) {
     entries_.clear();
-    for (const Record& record : file_.read()) {
+    for (const Record& record : records) {
         entries_.push_back({record.text("datim"), record.text("farmers_name"),
                             whole(to_number(record.text("farmers_type"))), whole(to_number(record.text("score")))});
     }
@@ -18,19 +24,27 @@ void Ranking::load_ranking_data() {
 }
 
 void Ranking::save() {
-    std::vector<Record> records;
-    records.reserve(entries_.size());
-    for (const RankingEntry& entry : entries_) {
-        records.push_back({{{"no", ""},
-                            {"datim", entry.datim},
-                            {"farmers_name", entry.farmers_name},
-                            {"farmers_type", std::to_string(entry.farmers_type)},
-                            {"score", std::to_string(entry.score)}}});
-    }
-    file_.write(records);
+    const std::vector<RankingEntry> entered = std::exchange(new_entries_, {});
+    file_.update([&](std::vector<Record>& records) {
+        read_entries(records);
+        for (const RankingEntry& entry : entered) insert(entry);
+        records.clear();
+        for (const RankingEntry& entry : entries_) {
+            records.push_back({{{"no", ""},
+                                {"datim", entry.datim},
+                                {"farmers_name", entry.farmers_name},
+                                {"farmers_type", std::to_string(entry.farmers_type)},
+                                {"score", std::to_string(entry.score)}}});
+        }
+    });
 }
 
 void Ranking::enter(RankingEntry entry) {
+    new_entries_.push_back(entry);
+    insert(std::move(entry));
+}
+
+void Ranking::insert(RankingEntry entry) {
     entries_.push_back(std::move(entry));
     keep_the_best();
 }

@@ -25,7 +25,9 @@ public:
     void load_ranking_data();
     /// Where the last read set a damaged file aside; empty when it did not.
     const std::string& set_aside_as() const { return file_.set_aside_as(); }
-    /// Throws `FileError`.
+    /// Enters the scores entered since the last save into the file as it now is, with those that other copies of the
+    /// game have entered meanwhile. Throws `FileError`; the scores are then not entered, in the file or by a later
+    /// save.
     void save();
     /// In memory only. A full ranking takes no score that does not beat its lowest.
     void enter(RankingEntry entry);
@@ -33,10 +35,14 @@ public:
     const std::vector<RankingEntry>& entries() const { return entries_; }
 
 private:
+    void read_entries(const std::vector<Record>& records);
+    void insert(RankingEntry entry);
     void keep_the_best();
 
     RecordFile file_;
     std::vector<RankingEntry> entries_;
+    /// Entered, and not yet saved.
+    std::vector<RankingEntry> new_entries_;
 };
 
 }  // namespace tefo

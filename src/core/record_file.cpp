@@ -87,6 +87,13 @@ std::vector<Record> RecordFile::read() {
     }
 }
 
+void RecordFile::update(const std::function<void(std::vector<Record>&)>& change) {
+    const FileLock lock{path_};
+    std::vector<Record> records = read();
+    change(records);
+    write(records);
+}
+
 void RecordFile::write(const std::vector<Record>& records) {
     if (damaged_in_place_) set_file_aside(path_);
     damaged_in_place_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,13 +25,19 @@ public:
     explicit RecordFile(std::string path) : path_{std::move(path)} {}
 
     std::vector<Record> read();
-    /// Throws `FileError`, and leaves the former file whole.
-    void write(const std::vector<Record>& records);
+    /// Reads the file again under a `FileLock`, lets `change` alter its records, and writes them back, so that what
+    /// another copy of the game wrote since this one last read it is kept. Throws `FileError`, and leaves the former
+    /// file whole.
+    void update(const std::function<void(std::vector<Record>&)>& change);
+
+    const std::string& path() const { return path_; }
 
     /// The name under which the last `read` set the file aside; empty when it did not.
     const std::string& set_aside_as() const { return set_aside_as_; }
 
 private:
+    void write(const std::vector<Record>& records);
+
     std::string path_;
     std::string set_aside_as_;
     /// The file could neither be read nor moved out of the way.

@@ -1,5 +1,7 @@
 #include "core/save_slots.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/comma_list.h"
@@ -51,6 +53,7 @@ SaveSlots::SaveSlots(std::string path) : file_{std::move(path)} {
 }
 
 void SaveSlots::load_game_data() {
+    taken_.reset();
     records_ = file_.read();
     fit_to_twenty();
 }
@@ -60,15 +63,36 @@ void SaveSlots::fit_to_twenty() {
     records_.resize(game_max);
 }
 
-void SaveSlots::save(int index, const GameState& state, SceneLabel label) {
-    Record& record = records_.at(index) = never_saved_record(index + 1);
-    record.set("datim", datim());
-    record.set("label", std::string{to_text(label)});
-    for_each_saved_field(state, [&](const char* name, const auto& field) { record.set(name, field_text(field)); });
-    file_.write(records_);
+int SaveSlots::save(int index, const GameState& state, SceneLabel label) {
+    file_.update([&](std::vector<Record>& records) {
+        // Only this slot changes: the others stay as the file has them, whoever wrote them.
+        records_ = std::move(records);
+        fit_to_twenty();
+        if (taken_ && taken_->index == index) {
+            const Record& now = records_.at(index);
+            if (in_use(now) && now.elements != taken_->former.elements) index = first_free();
+            if (index < 0) {
+                throw FileError{fmt::format("{}: cannot be written: every slot holds another game", file_.path())};
+            }
+        }
+        Record& record = records_.at(index) = never_saved_record(index + 1);
+        record.set("datim", datim());
+        record.set("label", std::string{to_text(label)});
+        for_each_saved_field(state, [&](const char* name, const auto& field) { record.set(name, field_text(field)); });
+        records = records_;
+    });
+    taken_.reset();
+    return index;
+}
+
+int SaveSlots::take_free() {
+    const int index = first_free();
+    if (index >= 0) taken_ = {index, records_.at(index)};
+    return index;
 }
 
 void SaveSlots::erase(int index) {
+    taken_ = {index, records_.at(index)};
     Record& record = records_.at(index) = never_saved_record(index + 1);
     const GameState any;
     for_each_saved_field(any, [&](const char* name, const auto& /*field*/) { record.set(name, ""); });

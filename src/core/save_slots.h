@@ -31,9 +31,13 @@ public:
     void load_game_data();
     /// Where the last read set a damaged file aside; empty when it did not.
     const std::string& set_aside_as() const { return file_.set_aside_as(); }
-    /// Puts a game in a slot and writes the file. Throws `FileError`.
-    void save(int index, const GameState& state, SceneLabel label);
-    /// Empties a slot in memory only: the file keeps the record until the next save.
+    /// Puts a game in a slot of the file as it now is, and gives the slot. Another copy of the game may have saved in
+    /// the slot that a new game took: its first save then goes to the first slot free in the file. Throws
+    /// `FileError`, also when no slot is free.
+    int save(int index, const GameState& state, SceneLabel label);
+    /// The first free slot, taken for a new game; -1 when all are in use.
+    int take_free();
+    /// Empties a slot in memory only, and takes it for a new game: the file keeps the record until that game is saved.
     void erase(int index);
     /// Sets the fields that the slot holds, and gives the scene to resume at: none for a label that does not exist.
     std::optional<SceneLabel> restore(int index, GameState& state) const;
@@ -46,8 +50,15 @@ public:
 private:
     void fit_to_twenty();
 
+    /// A slot taken for a new game that has not been saved yet, with the record that it held then.
+    struct Taken {
+        int index;
+        Record former;
+    };
+
     RecordFile file_;
     std::vector<Record> records_;
+    std::optional<Taken> taken_;
 };
 
 }  // namespace tefo

@@ -13,7 +13,7 @@ public:
     ~DesktopHost() override;
 
     void play_effect(const std::string& file) override;
-    void play_music(const std::string& file, bool loop) override;
+    void play_music(const std::string& file) override;
     void stop_music() override;
     void stop_all_sounds() override;
     void set_volume(double volume) override;

@@ -15,11 +15,12 @@ public:
 
     /// Effects overlap.
     virtual void play_effect(const std::string& file) = 0;
-    /// Takes the place of the music that is playing.
-    virtual void play_music(const std::string& file, bool loop) = 0;
+    /// Takes the place of the music that is playing, which fades out. It loops unless the file plays once.
+    virtual void play_music(const std::string& file) = 0;
+    /// Stopped music fades out, and stopped effects die away.
     virtual void stop_music() = 0;
     virtual void stop_all_sounds() = 0;
-    /// From 0 to 1.
+    /// From 0 to 1, reached over a few hundredths of a second.
     virtual void set_volume(double volume) = 0;
 
     /// Opens it in the user's browser, without a shell.

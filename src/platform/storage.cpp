@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <glib.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace tefo {
 namespace {
@@ -65,6 +68,69 @@ std::optional<fs::path> chosen_documents(const fs::path& home) {
     throw FileError{fmt::format("{}: cannot be {}: {}", path, action, reason)};
 }
 
+[[noreturn]] void fail_writing(const std::string& path) {
+    fail("written", path, g_strerror(errno));
+}
+
+/// An open file, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : descriptor_{descriptor} {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_{std::exchange(other.descriptor_, -1)} {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    int get() const { return descriptor_; }
+    explicit operator bool() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_;
+};
+
+void write_all(const Descriptor& file, std::string_view text, const std::string& path) {
+    while (!text.empty()) {
+        const ssize_t written = write(file.get(), text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) fail_writing(path);
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/// Writes the new content where no one reads it yet, and gives it the name `temporary` only once it is whole and on
+/// the disk. An unnamed file vanishes with a game that is killed while writing; a file system that has none gets a
+/// named one, which the next write replaces.
+void write_aside(const std::string& folder, const std::string& temporary, std::string_view text,
+                 std::optional<mode_t> mode, const std::string& path) {
+    constexpr mode_t kReadAndWrite = 0666;
+    unlink(temporary.c_str());
+    Descriptor file{open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kReadAndWrite)};
+    const bool unnamed = static_cast<bool>(file);
+    if (!unnamed) {
+        file = Descriptor{open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite)};
+        if (!file) fail_writing(path);
+    }
+    write_all(file, text, path);
+    if (mode && fchmod(file.get(), *mode) != 0) fail_writing(path);
+    if (fsync(file.get()) != 0) fail_writing(path);
+    if (unnamed) {
+        const std::string itself = fmt::format("/proc/self/fd/{}", file.get());
+        if (linkat(AT_FDCWD, itself.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) fail_writing(path);
+    }
+}
+
+/// So that the new name survives a power cut too.
+void sync_folder(const std::string& folder) {
+    const Descriptor opened{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (opened) fsync(opened.get());
+}
+
 }  // namespace
 
 Folders user_folders(bool phone) {
@@ -108,17 +174,51 @@ std::optional<std::string> read_file(const std::string& path) {
 }
 
 void replace_file(const std::string& path, std::string_view text) {
+    const std::string folder = fs::path{path}.parent_path();
     std::error_code no_folder;
-    fs::create_directories(fs::path{path}.parent_path(), no_folder);
+    fs::create_directories(folder, no_folder);
     if (no_folder) fail("written", path, no_folder.message());
 
-    constexpr int kReadAndWrite = 0666;
-    const auto safely =
-        static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
-    g_autoptr(GError) error = nullptr;
-    if (g_file_set_contents_full(path.c_str(), text.data(), std::ssize(text), safely, kReadAndWrite, &error) == FALSE) {
-        fail("written", path, error->message);
+    // A file made read-only, or private, stays so.
+    constexpr mode_t kPermissions = 0777;
+    struct stat former {};
+    std::optional<mode_t> mode;
+    if (stat(path.c_str(), &former) == 0 && S_ISREG(former.st_mode)) mode = former.st_mode & kPermissions;
+
+    const std::string temporary = path + ".new";
+    try {
+        write_aside(folder, temporary, text, mode, path);
+        if (rename(temporary.c_str(), path.c_str()) != 0) fail_writing(path);
+    } catch (const FileError&) {
+        unlink(temporary.c_str());
+        throw;
     }
+    sync_folder(folder);
+}
+
+FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience) {
+    using namespace std::chrono_literals;
+    const std::string folder = fs::path{path}.parent_path();
+    std::error_code no_folder;
+    fs::create_directories(folder, no_folder);
+    // A folder that cannot be opened cannot be written either, which the write then tells.
+    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) return;
+    const auto give_up = std::chrono::steady_clock::now() + patience;
+    while (flock(folder_, LOCK_EX | LOCK_NB) != 0) {
+        // A file system without locks is written unlocked, as it always was.
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (std::chrono::steady_clock::now() >= give_up) {
+            close(std::exchange(folder_, -1));
+            fail("written", path, "another copy of the game is writing in its folder");
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+FileLock::~FileLock() {
+    // Closing the folder lifts the lock.
+    if (folder_ >= 0) close(folder_);
 }
 
 std::string set_file_aside(const std::string& path) {

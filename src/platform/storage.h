@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,9 +31,27 @@ public:
 
 /// A whole file without its byte-order mark, or nothing when there is no such file. Throws `FileError`.
 std::optional<std::string> read_file(const std::string& path);
-/// Writes a whole file, making its folder if need be. Whatever goes wrong, a power cut included, the file holds either
-/// its former content or all of `text`. Throws `FileError`.
+/// Writes a whole file, making its folder if need be, with the mode of the file it replaces. Whatever goes wrong, a
+/// power cut or a kill included, the file holds either its former content or all of `text`, and nothing is left beside
+/// it. Hold a `FileLock` on the file's folder while writing. Throws `FileError`.
 void replace_file(const std::string& path, std::string_view text);
+
+/// Keeps other copies of the game from writing in a file's folder for as long as it lives, so that a file can be read
+/// and written back without losing what another copy wrote in between. Makes the folder if need be. Throws `FileError`
+/// when another copy holds the folder for longer than `patience`, far longer than any write takes.
+class FileLock {
+public:
+    static constexpr std::chrono::milliseconds kPatience{5000};
+
+    explicit FileLock(const std::string& path, std::chrono::milliseconds patience = kPatience);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    /// The folder, open; -1 where it cannot be opened, which leaves it unlocked.
+    int folder_ = -1;
+};
 /// Renames a file to the first free name `<path>.damaged-<n>`, and returns that name. Throws `FileError`.
 std::string set_file_aside(const std::string& path);
 

@@ -4,6 +4,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/detail/brush.h"
 #include "platform/detail/phrases.h"
@@ -13,7 +16,6 @@
 namespace tefo {
 namespace {
 
-constexpr double kLineHeight = 1.28;
 constexpr double kShrinkStep = 2;
 
 PangoContext* shared_context() {
@@ -41,13 +43,36 @@ std::string with_known_glyphs(std::string text) {
     return text;
 }
 
+void set_font(PangoLayout* layout, double size, Weight weight) {
+    const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
+    pango_font_description_set_family(font.get(), "M PLUS 2");
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight));
+    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font.get());
+}
+
+/// Where each character as the reader sees it begins, in bytes, and where the last one ends.
+std::vector<std::size_t> character_starts(const std::string& valid) {
+    const auto offsets = static_cast<std::size_t>(g_utf8_strlen(valid.c_str(), -1)) + 1;
+    std::vector<PangoLogAttr> attributes(offsets);
+    pango_get_log_attrs(valid.c_str(), static_cast<int>(valid.size()), -1, pango_language_from_string("ja"),
+                        attributes.data(), static_cast<int>(offsets));
+    std::vector<std::size_t> starts;
+    const char* at = valid.c_str();
+    for (std::size_t offset = 0; offset < offsets; ++offset, at = g_utf8_next_char(at)) {
+        if (attributes[offset].is_cursor_position) starts.push_back(static_cast<std::size_t>(at - valid.c_str()));
+        if (*at == '\0') break;
+    }
+    return starts;
+}
+
 class PangoBlock final : public TextBlock {
 public:
     PangoBlock(const std::string& text, Size box, const TextStyle& style)
-        : TextBlock{fmt::format("text {} {} {} {} {} {} {} {} {} {} {} {} {}", text, box.w, box.h, style.size,
+        : TextBlock{fmt::format("text {} {} {} {} {} {} {} {} {} {} {} {} {} {}", text, box.w, box.h, style.size,
                                 style.color.rgb, style.color.alpha, static_cast<int>(style.align),
                                 static_cast<int>(style.valign), static_cast<int>(style.weight), style.min_size,
-                                style.outline.rgb, style.outline.alpha, style.rich)},
+                                style.outline.rgb, style.outline.alpha, style.rich, style.line_height)},
           layout_{pango_layout_new(shared_context())},
           box_{box},
           style_{style},
@@ -73,27 +98,76 @@ public:
         // As outlines made at the text's own size, then scaled. The renderer keeps each glyph it has drawn, at each
         // size it has drawn it, and lets them go only when there are many thousands; text that grows or shrinks would
         // be drawn at sizes without end. Unhinted outlines scale exactly. They are made apart, on a surface without
-        // edges: made on the target with its scale undone, those beyond its clip were left out.
-        const Surface unbounded{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
-        const Context maker{cairo_create(unbounded.get())};
-        cairo_move_to(maker.get(), 0, extent_.y);
-        pango_cairo_layout_path(maker.get(), layout_.get());
-        const Owned<cairo_path_t, cairo_path_destroy> outline{cairo_copy_path(maker.get())};
-
+        // edges: made on the target with its scale undone, those beyond its clip were left out. Each run of rich text
+        // is filled in its own colour; its weight and size are in its outlines already.
+        const std::vector<Run> runs = outline_runs();
         cairo_t* cairo = brush.cairo;
-        cairo_new_path(cairo);
-        cairo_append_path(cairo, outline.get());
         if (style_.outline.alpha > 0) {
+            cairo_new_path(cairo);
+            for (const Run& run : runs) cairo_append_path(cairo, run.outline.get());
             brush.use(style_.outline);
             cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
             cairo_set_line_width(cairo, size_ / 5);
-            cairo_stroke_preserve(cairo);
+            cairo_stroke(cairo);
         }
-        brush.use(style_.color);
-        cairo_fill(cairo);
+        for (const Run& run : runs) {
+            cairo_new_path(cairo);
+            cairo_append_path(cairo, run.outline.get());
+            brush.use(run.color);
+            cairo_fill(cairo);
+        }
     }
 
 private:
+    struct Run {
+        Owned<cairo_path_t, cairo_path_destroy> outline;
+        Color color;
+    };
+
+    /// The outlines of the text, one for each colour that its markup gives, in order.
+    std::vector<Run> outline_runs() const {
+        const Surface unbounded{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
+        const Context maker{cairo_create(unbounded.get())};
+        std::vector<Run> runs;
+        if (!style_.rich) {
+            cairo_move_to(maker.get(), 0, extent_.y);
+            pango_cairo_layout_path(maker.get(), layout_.get());
+            runs.push_back({Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(maker.get())}, style_.color});
+            return runs;
+        }
+        const Owned<PangoLayoutIter, pango_layout_iter_free> lines{pango_layout_get_iter(layout_.get())};
+        std::optional<Color> drawing;
+        do {
+            const PangoLayoutRun* const run = pango_layout_iter_get_run_readonly(lines.get());
+            if (run == nullptr) continue;
+            const Color color = color_of(*run).value_or(style_.color).faded(style_.color.alpha);
+            if (drawing && color != *drawing) {
+                runs.push_back({Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(maker.get())}, *drawing});
+                cairo_new_path(maker.get());
+            }
+            drawing = color;
+            PangoRectangle logical;
+            pango_layout_iter_get_run_extents(lines.get(), nullptr, &logical);
+            cairo_move_to(maker.get(), pango_units_to_double(logical.x),
+                          extent_.y + pango_units_to_double(pango_layout_iter_get_baseline(lines.get())));
+            pango_cairo_glyph_string_path(maker.get(), run->item->analysis.font, run->glyphs);
+        } while (pango_layout_iter_next_run(lines.get()) != FALSE);
+        if (drawing) runs.push_back({Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(maker.get())}, *drawing});
+        return runs;
+    }
+
+    static std::optional<Color> color_of(const PangoLayoutRun& run) {
+        for (const GSList* each = run.item->analysis.extra_attrs; each != nullptr; each = each->next) {
+            const auto* attribute = static_cast<const PangoAttribute*>(each->data);
+            if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
+            const PangoColor& color = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+            constexpr unsigned kToByte = 8;
+            return Color{(std::uint32_t{color.red} >> kToByte << 16U) | (std::uint32_t{color.green} >> kToByte << 8U) |
+                         (std::uint32_t{color.blue} >> kToByte)};
+        }
+        return std::nullopt;
+    }
+
     bool overflows() const { return extent_.w > box_.w + 1 || extent_.h > box_.h + 1; }
 
     void shrink_to_fit(const std::string& words) {
@@ -106,15 +180,11 @@ private:
     }
 
     void set_lines(const std::string& words) {
-        const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
-        pango_font_description_set_family(font.get(), "M PLUS 2");
-        pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style_.weight));
-        pango_font_description_set_absolute_size(font.get(), size_ * PANGO_SCALE);
-        pango_layout_set_font_description(layout_.get(), font.get());
+        set_font(layout_.get(), size_, style_.weight);
 
         const StyledText styled = style_.rich ? read_rich_text(words, size_ / style_.size) : StyledText{words};
-        pango_attr_list_insert(styled.attributes.get(),
-                               pango_attr_line_height_new_absolute(pango_units_from_double(size_ * kLineHeight)));
+        pango_attr_list_insert(styled.attributes.get(), pango_attr_line_height_new_absolute(
+                                                            pango_units_from_double(size_ * style_.line_height)));
         has_phrases_ = !splits_phrases_ && keep_phrases_whole(styled.text, styled.attributes.get());
         plain_text_ = styled.text;
         pango_layout_set_text(layout_.get(), with_known_glyphs(styled.text).c_str(), -1);
@@ -160,6 +230,28 @@ std::string printable_text(std::string_view text, std::size_t most) {
         --most;
     }
     return kept;
+}
+
+std::string drawable_text(std::string_view text) {
+    const std::string valid = valid_utf8(text);
+    const std::vector<std::size_t> starts = character_starts(valid);
+    const Owned<PangoLayout, g_object_unref> layout{pango_layout_new(shared_context())};
+    set_font(layout.get(), TextStyle{}.size, TextStyle{}.weight);
+    std::string kept;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        const std::string character = with_known_glyphs(valid.substr(starts[i], starts[i + 1] - starts[i]));
+        pango_layout_set_text(layout.get(), character.c_str(), -1);
+        if (pango_layout_get_unknown_glyphs_count(layout.get()) == 0)
+            kept += valid.substr(starts[i], starts[i + 1] - starts[i]);
+    }
+    return kept;
+}
+
+std::string without_last_character(std::string_view text) {
+    const std::string valid = valid_utf8(text);
+    const std::vector<std::size_t> starts = character_starts(valid);
+    if (starts.size() < 2) return {};
+    return valid.substr(0, starts[starts.size() - 2]);
 }
 
 }  // namespace tefo

@@ -24,6 +24,8 @@ struct TextStyle {
     Color outline = {0, 0};
     /// Reads `<br>`, `<b>` and `<font color size>`. Bad markup shows as plain text.
     bool rich = false;
+    /// From one baseline to the next, in sizes of the letters.
+    double line_height = 1.28;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -51,5 +53,9 @@ std::shared_ptr<const TextBlock> lay_out_text(const std::string& text, Size box,
 std::size_t count_characters(std::string_view text);
 /// The text without control characters and broken UTF-8, cut to `most` characters.
 std::string printable_text(std::string_view text, std::size_t most);
+/// The text without the characters, as the reader sees them, that no font of the game has glyphs for.
+std::string drawable_text(std::string_view text);
+/// The text without its last character as the reader sees it: a letter with its accents, or an emoji with its parts.
+std::string without_last_character(std::string_view text);
 
 }  // namespace tefo

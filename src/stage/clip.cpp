@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/log.h"
 
 namespace tefo {
@@ -13,6 +15,15 @@ void Clip::add_script(int frame, Action action) {
 
 void Clip::add_label(int frame, std::string_view label) {
     last_frame_ = std::max(last_frame_, frame);
+    const auto same = std::ranges::find(labels_, label, [](const auto& entry) { return entry.second; });
+    if (same != labels_.end()) {
+        // A jump would always land on the first, so the second is a mistake in the script.
+        if (same->first != frame) {
+            log::error(fmt::format("{} has the label \"{}\" on frames {} and {}; the first is kept", path(), label,
+                                   same->first, frame));
+        }
+        return;
+    }
     labels_.emplace(std::ranges::upper_bound(labels_, frame, {}, [](const auto& entry) { return entry.first; }), frame,
                     label);
 }

@@ -84,6 +84,17 @@ bool Clock::is_tweening(const void* owner) const {
     return std::ranges::any_of(tweens_, [&](const TweenPtr& tween) { return tween->owner == owner; });
 }
 
+std::optional<Duration> Clock::settles_at() const {
+    std::optional<Duration> last;
+    for (const TweenPtr& tween : tweens_) {
+        const auto due = due_.find(tween->timer);
+        if (tween->options.repeat == TweenOptions::kForever || due == due_.end()) continue;
+        const Duration end = due->second + tween->duration * (tween->options.repeat + (tween->began ? 0 : 1));
+        last = std::max(last.value_or(end), end);
+    }
+    return last;
+}
+
 void Clock::begin(const TweenPtr& tween) {
     for (Track& track : tween->tracks) {
         release(track.value);

@@ -37,9 +37,13 @@ void InputField::handle(const InputEvent& event) {
     }
     if (event.kind == InputEvent::Kind::typed) {
         composing_.clear();
-        set_value(value_ + event.text);
+        // A character that would show as a box in the field, the greeting, the saves and the ranking is left out.
+        const std::string printable = printable_text(event.text, count_characters(event.text));
+        const std::string drawable = drawable_text(printable);
+        set_value(value_ + drawable);
+        if (drawable != printable && on_refused) on_refused();
     } else if (composing_.empty() && !value_.empty()) {
-        set_value(printable_text(value_, count_characters(value_) - 1));
+        set_value(without_last_character(value_));
     }
     if (on_change) on_change();
 }

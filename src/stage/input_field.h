@@ -13,6 +13,8 @@ public:
     InputField(const Place& place, Size box, std::size_t most_characters, const TextStyle& style);
 
     Action on_change;
+    /// Typing that the field refused, because no font of the game could draw it.
+    Action on_refused;
 
     const std::string& value() const { return value_; }
     void set_value(std::string_view value);

@@ -162,6 +162,8 @@ Bubble::Bubble(const Place& place, const Figure& speaker, const Words& words) : 
     const Transform to_scene = Transform::shift(scene.position() * -1);
     for (std::size_t i = kControls.size(); i < obstacles.size(); ++i) obstacles[i] = to_scene(obstacles[i]);
     const Rect head = to_scene(speaker.head());
+    // The speaker's chest, under the head: a bubble too tall to hang above it goes to one side instead.
+    obstacles.push_back(Rect{head.x - head.w / 4, head.bottom(), head.w * 1.5, head.h * 2});
     const Rect body = place_for(size, head, obstacles);
 
     const Transform to_parent = (to_scene * parent()->to_stage()).inverse();

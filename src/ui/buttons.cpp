@@ -13,7 +13,10 @@ namespace {
 
 constexpr double kDepth = 12;
 constexpr double kGlyphWidth = 64;
-constexpr double kNarrow = 240;
+/// Below this width or height a glyph beside a caption is drawn smaller, to leave the words their size.
+constexpr Size kCompact{240, 110};
+/// Between a caption and its glyph at full size, so that the two read apart.
+constexpr double kGlyphGap = 18;
 constexpr Size kRound{112, 112};
 
 struct Paint {
@@ -106,6 +109,10 @@ ButtonLook down() {
     return {.size = kRound, .glyph = "ui/kit#glyph-arrow", .turned = 90};
 }
 
+ButtonLook corner(Words caption) {
+    return {.caption = std::move(caption), .size = {224, 110}, .tone = Tone::calm};
+}
+
 }  // namespace button
 
 PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicked)
@@ -116,10 +123,11 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
     const Color ink = paint_of(look.tone).legend;
     Rect words = Rect::centred({look.size.w - 2 * kPadding, look.size.h - kDepth});
     if (!look.glyph.empty()) {
-        // On a narrow button the glyph makes room for the words.
-        const double scale = !look.caption.empty() && look.size.w < kNarrow ? 0.7 : 1;
-        const double room = kGlyphWidth * scale + 6;
-        const double from_middle = look.caption.empty() ? 0 : words.right() - room / 2;
+        // On a small button the glyph makes room for the words.
+        const bool compact = look.size.w < kCompact.w || look.size.h < kCompact.h;
+        const double scale = !look.caption.empty() && compact ? 0.6 : 1;
+        const double room = (kGlyphWidth + kGlyphGap) * scale;
+        const double from_middle = look.caption.empty() ? 0 : words.right() - kGlyphWidth * scale / 2;
         Picture& glyph =
             legend_.place<Picture>("", {look.glyph_first ? -from_middle : from_middle, 0}, look.glyph, scale);
         glyph.tinted(ink).scale_x *= look.mirrored ? -1 : 1;
@@ -129,7 +137,7 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
     }
     if (!look.caption.empty()) {
         legend_.place<Text>("btn_name", words.corner(), words.size(), look.caption,
-                            TextStyle{.size = 52, .color = ink, .weight = Weight::heavy});
+                            TextStyle{.size = 52, .color = ink, .weight = Weight::heavy, .line_height = 1.1});
     }
     PushButton::pointer_changed();
 }

@@ -51,6 +51,8 @@ ButtonLook left();
 ButtonLook right();
 ButtonLook up();
 ButtonLook down();
+/// The end and quit buttons, in the top left corner. A caption of two lines keeps its size there.
+ButtonLook corner(Words caption);
 
 /// Where NEXT stands.
 inline constexpr Point kNextCorner{1750, 992};

@@ -12,6 +12,8 @@ constexpr double kLeft = 250;
 constexpr double kWidth = 1320;
 constexpr double kLow = 130;
 constexpr double kTall = 240;
+/// As much as the foot of the quiz's blackboard leaves: room for three lines with air between them.
+constexpr double kRoomy = 280;
 /// Between the remark and the foot of the screen.
 constexpr double kGap = 16;
 constexpr double kCloseMarkRoom = 64;
@@ -30,6 +32,7 @@ Text& furnish(Node& content, Size size, double text_size) {
 struct CommentPanel::Style {
     /// How far the remark slides, and so the room that it has.
     double offset = kLow;
+    double text_size = 46;
     /// A pause before anything happens, in steps of 100 ms.
     int wait = 0;
     /// A pause of the slide alone: the cue sounds, and a click closes the panel, before it is over.
@@ -41,13 +44,13 @@ struct CommentPanel::Style {
 
 const CommentPanel::Style& CommentPanel::style_of(Variant variant) {
     static const std::map<Variant, Style> styles{
-        {Variant::caption, {.offset = kTall, .close_cue = {}}},
+        {Variant::caption, {.offset = kTall, .text_size = 52, .close_cue = {}}},
         {Variant::plain, {}},
         {Variant::late_and_silent, {.delay = 1000_ms, .show_cue = {}, .close_cue = {}}},
         {Variant::quiet, {.show_cue = {}}},
         {Variant::late, {.delay = 1000_ms}},
         {Variant::waiting, {.wait = 14, .content = "next_ex"}},
-        {Variant::tall, {.offset = kTall, .content = "next_ex"}},
+        {Variant::tall, {.offset = kRoomy, .text_size = 48, .content = "next_ex"}},
     };
     return styles.at(variant);
 }
@@ -58,7 +61,7 @@ CommentPanel::CommentPanel(const Place& place, Variant variant, Words words, Wor
       first_{std::move(words)},
       second_{std::move(second)},
       content_{this->place(name() == "next_ex" ? "next_ex" : style_.content, {kLeft, kStage.h})},
-      text_{furnish(content_, {kWidth, style_.offset - kGap}, style_.offset == kTall ? 52 : 46)},
+      text_{furnish(content_, {kWidth, style_.offset - kGap}, style_.text_size)},
       close_target_{variant == Variant::late_and_silent ? content_ : this->place("tomei_clc_cont")} {
     set_layer(layer::kComment);
     mask = Rect{kLeft, kStage.h - style_.offset, kWidth, style_.offset};

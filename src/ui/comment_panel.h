@@ -23,6 +23,7 @@ public:
         late,
         /// Waits 1.4 s before anything.
         waiting,
+        /// Room for three lines, for the answers of the quiz.
         tall,
     };
 

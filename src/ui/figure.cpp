@@ -97,6 +97,7 @@ void Figure::talk_for(const Words& words) {
 Figure& Figure::in_the_wings() {
     away_ = true;
     offset_ = wings();
+    if (carried_ != nullptr) carried_->x = offset_;
     return *this;
 }
 
@@ -128,6 +129,7 @@ void Figure::walk(double& value, double to, Duration duration) {
         heading_ = heading;
     };
     set_heading(to < value ? Facing::left : Facing::right);
+    if (carried_ != nullptr && &value == &offset_) carried_->tween({.x = to}, duration, {.ease = Easing::linear});
     tween_value(value, to, duration, {.ease = Easing::linear, .on_complete = [this, set_heading] {
                                           set_heading({});
                                           bound_for_.reset();

@@ -44,6 +44,13 @@ public:
 
     /// Waits out of sight, on the side that it has its back to, until it is sent "in".
     Figure& in_the_wings();
+    /// A part that goes on and off with the figure, such as the Youths' hen. Its position is the figure's mark.
+    template <class Part, class... Args>
+    Part& carry(std::string_view name, Args&&... args) {
+        Part& part = place<Part>(name, {offset_, 0}, std::forward<Args>(args)...);
+        carried_ = &part;
+        return part;
+    }
     /// Walks to another x, and then takes the pose that it was given last.
     void walk_to(double to_x, Duration duration);
 
@@ -80,6 +87,7 @@ private:
     double hop_ = 0;
     std::optional<Facing> heading_;
     std::optional<double> bound_for_;
+    Node* carried_ = nullptr;
     bool away_ = false;
     bool turned_ = false;
     int expression_ = 1;

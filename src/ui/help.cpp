@@ -65,8 +65,10 @@ Node& HelpBoard::add_page(const Words& title) {
     at(kFirstPageFrame + static_cast<int>(number), page_label(number)).run([this, number] { show_page(number); });
     if (number > 0) {
         const std::size_t before = number - 1;
-        pages_.back()
-            ->place<PushButton>(fmt::format("help_next{}_btn", before), {kSheet.w + 20, kSheet.h / 2}, button::right(),
+        pages_
+            .back()
+            // On the sheet's edge rather than beyond it, clear of the arrows that a screen keeps at its right edge.
+            ->place<PushButton>(fmt::format("help_next{}_btn", before), {kSheet.w - 6, kSheet.h / 2}, button::right(),
                                 cue_to("p1", page_label(number)))
             .beckon();
         page.place<PushButton>(fmt::format("help_return{}_btn", before), {-20, kSheet.h / 2}, button::left(),
@@ -96,7 +98,7 @@ Explanation::Explanation(const Place& place, const Words& title, const std::vect
 HelpButton::HelpButton(const Place& place, HelpBoard& board) : Widget{place} {
     set_layer(layer::kControl);
     PushButton& btn =
-        this->place<PushButton>("btn", {}, ButtonLook{_("Help"), {204, 104}, Tone::calm, "ui/kit#glyph-help", true});
+        this->place<PushButton>("btn", {}, ButtonLook{_("Help"), {216, 104}, Tone::calm, "ui/kit#glyph-help", true});
     btn.on_click = [this, &board] {
         sound("p1");
         board.go_to("on");

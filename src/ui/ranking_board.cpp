@@ -20,34 +20,14 @@ Point corner_of_row(int index) {
     return {index < kRowsInColumn ? 44 : 68 + kRow.w, 170 + (index % kRowsInColumn) * (kRow.h + 12)};
 }
 
-/// Outlines the places that are still to be won, so that a short list does not leave the sheet bare.
-void put_vacancies(Node& board, int taken) {
-    for (int index = taken; index < 2 * kRowsInColumn; ++index) {
-        Box& slot = board.place<Box>("", corner_of_row(index), kRow, BoxStyle{palette::kCream, 24, palette::kPaper, 6});
-        // The badge still to be won, pale, and a ruled line where a name will go.
-        slot.place<Picture>("", {62, 58}, kBadges.at(std::min<std::size_t>(index, kBadges.size() - 1))).alpha = 0.4;
-        slot.place<Text>("", {62 - 36, 58 - 37}, Size{72, 72}, std::to_string(index + 1),
-                         TextStyle{.color = palette::kDeepSoil, .weight = Weight::heavy});
-        for (int dash = 0; 150 + 28.0 * dash < kRow.w - 40; ++dash) {
-            slot.place<Box>("", {150 + 28.0 * dash, kRow.h / 2 + 18}, Size{14, 6}, BoxStyle{palette::kPaper, 3});
-        }
-    }
-}
-
 }  // namespace
 
 RankingBoard::RankingBoard(const Place& place) : Widget{place} {
     this->place<Panel>("", {}, kSize);
     this->place<Text>("title", {120, 56}, Size{kSize.w - 240, 100}, _("Best farmers"), heading_style());
+    // Only the places won have a row, so an empty ranking shows its title alone.
     int number = 0;
     for (const RankingEntry& entry : core().ranking.entries()) put_row(++number, entry);
-    if (number > 0) {
-        put_vacancies(*this, number);
-        return;
-    }
-    this->place<Picture>("", {kSize.w / 2, 390}, kBadges.front(), 3).place<Picture>("", {}, "ui/kit#glyph-star", 0.8);
-    this->place<Text>("ex", {320, 600}, Size{kSize.w - 640, 180},
-                      _("Finish two seasons, and your name will be the first here."), TextStyle{.size = 52});
 }
 
 void RankingBoard::put_row(int number, const RankingEntry& entry) {

@@ -7,12 +7,9 @@ namespace tefo {
 
 void place_standing_controls(Root& off) {
     constexpr Point kCorner{122, 65};
-    const auto door = [](Words caption) {
-        return ButtonLook{std::move(caption), {224, 110}, Tone::calm, "ui/kit#glyph-exit", true};
-    };
     SceneTimeline& main = off.main;
-    main.end_btn.place<PushButton>("btn", kCorner, door(_("Save & exit")), [&main] { main.end_btn_click(); });
-    main.Pend_btn.place<PushButton>("btn", kCorner, door(_("Quit")), [&off] { off.host.quit(); });
+    main.end_btn.place<PushButton>("btn", kCorner, button::corner(_("Save & exit")), [&main] { main.end_btn_click(); });
+    main.Pend_btn.place<PushButton>("btn", kCorner, button::corner(_("Quit")), [&off] { off.host.quit(); });
     main.stepping.place<PushButton>("return_btn", {170, 530}, button::left(), [&main] { main.step(-1); });
     main.stepping.place<PushButton>("next_btn", {1750, 530}, button::right(), [&main] { main.step(1); });
 }

@@ -174,15 +174,15 @@ using FailedWrite = CoreTest;
 TEST_F(FailedWrite, IsLoggedAndReportedAndPlayGoesOn) {
     home.write("documents", "a file where the folder should be");
     home.write("storage", "likewise");
-    int reports = 0;
-    core.on_write_failed = [&] { ++reports; };
+    std::vector<PlayerFile> reports;
+    core.on_write_failed = [&](PlayerFile file) { reports.push_back(file); };
     start_game();
-    core.save_game_data(p0_5);
-    core.save_ranking_data();
+    EXPECT_FALSE(core.save_game_data(p0_5));
+    EXPECT_FALSE(core.save_ranking_data());
     core.language_mode = Language::sp;
     core.save_language_mode();
 
-    EXPECT_EQ(reports, 3);
+    EXPECT_THAT(reports, ElementsAre(PlayerFile::game, PlayerFile::ranking, PlayerFile::language));
     EXPECT_THAT(log::take_errors(),
                 ElementsAre(HasSubstr(kSaveFile), HasSubstr(kRankingFile), HasSubstr(kLanguageFile)));
     EXPECT_EQ(core.data.text("savings"), "Ahorros");

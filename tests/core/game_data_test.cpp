@@ -1,5 +1,8 @@
-#include <tuple>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "core_fixture.h"
 
@@ -10,25 +13,47 @@ using namespace testing;
 
 constexpr const char* kRoulette = "<meeting1>126, 234</meeting1><meeting2>167,245</meeting2>";
 
-auto numbers_of(const CropRecord& crop) {
-    return std::tuple{crop.n_price,    crop.n_price_s, crop.crop,        crop.crop_s,  crop.pesticide,
-                      crop.labor,      crop.seed,      crop.seedh,       crop.rank,    crop.price,
-                      crop.difficulty, crop.gijutu,    crop.kakakuryoku, crop.parcost, crop.sakuzuke};
-}
+/// The numbers of a crop, by the name of their element in the data files.
+const std::vector<std::pair<const char*, double (*)(const CropRecord&)>> kCropNumbers{
+    {"n_price", [](const CropRecord& c) { return c.n_price; }},
+    {"n_price_s", [](const CropRecord& c) { return c.n_price_s; }},
+    {"crop", [](const CropRecord& c) { return c.crop; }},
+    {"crop_s", [](const CropRecord& c) { return c.crop_s; }},
+    {"pesticide", [](const CropRecord& c) { return c.pesticide; }},
+    {"labor", [](const CropRecord& c) { return c.labor; }},
+    {"seed", [](const CropRecord& c) { return c.seed; }},
+    {"seedh", [](const CropRecord& c) { return c.seedh; }},
+    {"rank", [](const CropRecord& c) { return double(c.rank); }},
+    {"price", [](const CropRecord& c) { return c.price; }},
+    {"difficulty", [](const CropRecord& c) { return c.difficulty; }},
+    {"gijutu", [](const CropRecord& c) { return c.gijutu; }},
+    {"kakakuryoku", [](const CropRecord& c) { return c.kakakuryoku; }},
+    {"parcost", [](const CropRecord& c) { return c.parcost; }},
+    {"sakuzuke", [](const CropRecord& c) { return c.sakuzuke; }},
+};
 
 using ShippedData = CoreTest;
 
+// A trainer may change any number, but must change it in all four files.
 TEST_F(ShippedData, EveryLanguageHasTheSameNumbersAndItsOwnTexts) {
     const GameData& english = core.data;
-    EXPECT_EQ(numbers_of(english.crop(kPotato)),
-              std::tuple(1.36, 1.632, 131.2, 157.44, 5, 0.25, 38, 76, 1, 9, 4, 6.32, 8.1, 4, 20));
+    for (int vegeNo = 1; vegeNo <= kCropCount; ++vegeNo) {
+        EXPECT_GT(english.crop(vegeNo).n_price, 0) << "vegeNo " << vegeNo << " in xml/vegetable.xml";
+        EXPECT_GT(english.crop(vegeNo).crop, 0) << "vegeNo " << vegeNo << " in xml/vegetable.xml";
+    }
     for (const Language language : {Language::fr, Language::jp, Language::sp}) {
-        SCOPED_TRACE(language_word(language));
+        const std::string file = fmt::format("xml/vegetable{}.xml", language_sub(language));
         const GameData data{{}, load_language_data(TEFO_SOURCE_DIR, language)};
         for (int vegeNo = 1; vegeNo <= kCropCount; ++vegeNo) {
-            EXPECT_EQ(data.crop(vegeNo).vegeNo, vegeNo);
-            EXPECT_EQ(numbers_of(data.crop(vegeNo)), numbers_of(english.crop(vegeNo))) << vegeNo;
+            EXPECT_EQ(data.crop(vegeNo).vegeNo, vegeNo) << "vegeNo " << vegeNo << " is missing from " << file;
+            for (const auto& [field, number] : kCropNumbers) {
+                const double theirs = number(data.crop(vegeNo));
+                const double ours = number(english.crop(vegeNo));
+                EXPECT_EQ(theirs, ours) << fmt::format("vegeNo {}'s {} is {} in {} but {} in xml/vegetable.xml", vegeNo,
+                                                       field, theirs, file, ours);
+            }
         }
+        SCOPED_TRACE(language_word(language));
         for (const auto& [name, text] : english.local.texts) EXPECT_EQ(data.text(name).empty(), text.empty()) << name;
         EXPECT_THAT(data.local.quiz, ElementsAre(SizeIs(4), SizeIs(5), SizeIs(5), SizeIs(3), SizeIs(2), SizeIs(3)));
         EXPECT_NE(data.quiz_answers(1), english.quiz_answers(1));

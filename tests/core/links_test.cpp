@@ -24,7 +24,8 @@ struct Links : testing::Test {
 
 TEST_F(Links, OpenWebAddressesAndShippedPages) {
     EXPECT_EQ(address_for("https://example.org/a?b=1"), "https://example.org/a?b=1");
-    EXPECT_THAT(address_for("web/my page.html").value_or(""),
+    EXPECT_EQ(address_for("\n      https://example.org/a?b=1\n    "), "https://example.org/a?b=1");
+    EXPECT_THAT(address_for(" web/my page.html\t").value_or(""),
                 testing::AllOf(testing::StartsWith("file:///"), testing::EndsWith("/web/my%20page.html")));
 }
 

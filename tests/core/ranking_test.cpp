@@ -1,5 +1,9 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
+#include "core/rules/score.h"
 #include "core_fixture.h"
 
 namespace tefo {
@@ -55,6 +59,64 @@ TEST_F(TopTen, ANamedPipeInPlaceOfTheFileIsSetAsideWithoutWaiting) {
     core.init_tefo();
     EXPECT_TRUE(std::filesystem::is_fifo(home / (file + ".damaged-1")));
     EXPECT_EQ(finish("a", 1), "a");
+}
+
+TEST_F(TopTen, TwoCopiesFinishingAtOnceAreBothRanked) {
+    Random other_random{2};
+    GameCore other{{TEFO_SOURCE_DIR, home / "documents", home / "storage"}, other_random};
+    other.init_tefo();
+    finish("a", 900);
+    other.state.farmers_name = "b";
+    other.set_ranking(1000);
+    other.save_ranking_data();
+    EXPECT_EQ(finish("c", 800), "bac");
+}
+
+/// Writes of more than 2000 bytes fail while it lives: the save file's, not the ranking's.
+class SaveFileTooLarge {
+public:
+    SaveFileTooLarge() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{2000, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~SaveFileTooLarge() { setrlimit(RLIMIT_FSIZE, &usual_); }
+    SaveFileTooLarge(const SaveFileTooLarge&) = delete;
+    SaveFileTooLarge& operator=(const SaveFileTooLarge&) = delete;
+
+private:
+    rlimit usual_{};
+    decltype(std::signal(SIGXFSZ, SIG_IGN)) handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(TopTen, AFinishedGameIsRankedOnceWhicheverWriteFails) {
+    std::optional<SaveFileTooLarge> limit;
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<void()>>> faults{
+        {"the save", [&] { limit.emplace(); }, [&] { limit.reset(); }},
+        {"the ranking", [&] { home.write("storage/tefo", "a file where the folder should be"); },
+         [&] { std::filesystem::remove(home / "storage/tefo"); }},
+    };
+    for (const auto& [what, start, mend] : faults) {
+        std::filesystem::remove_all(home / "storage");
+        home.write(kSaveFile,
+                   "<xml><dt><no>1</no><farmers_name>Ada</farmers_name><farmers_type>1</farmers_type>"
+                   "<route_type>1</route_type><label>credit</label><shuukai>3</shuukai><money>725</money></dt></xml>");
+        const auto finish_from_the_slot = [&] {
+            core.init_tefo();
+            ASSERT_EQ(core.continue_game(1), SceneLabel::credit) << what;
+            finish_game(core, final_score(state.money, 0));
+        };
+        start();
+        for (int run = 0; run < 3; ++run) finish_from_the_slot();
+        mend();
+        EXPECT_THAT(log::take_errors(), SizeIs(3)) << what;
+        for (int run = 0; run < 2; ++run) finish_from_the_slot();
+
+        core.init_tefo();
+        ASSERT_THAT(core.ranking.entries(), SizeIs(1)) << what;
+        EXPECT_EQ(core.ranking.entries()[0].score, 7250) << what;
+        EXPECT_EQ(core.slots.summary(0).shuukai, kFinishedGame) << what;
+    }
 }
 
 }  // namespace

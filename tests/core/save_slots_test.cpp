@@ -1,4 +1,6 @@
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <regex>
 #include <vector>
@@ -266,6 +268,114 @@ TEST_F(Saves, AFileInUtf8IsReadWhateverItDeclares) {
         EXPECT_EQ(core.game_count(), 1) << declaration;
     }
     EXPECT_THAT(core.take_file_notices(), IsEmpty());
+}
+
+/// A second copy of the game on the same home, as when the game is started twice.
+class TwoCopies : public Saves {
+protected:
+    void SetUp() override {
+        Saves::SetUp();
+        other.init_tefo();
+    }
+    static void start(GameCore& copy, const std::string& name) {
+        copy.new_game();
+        copy.state.farmers_name = name;
+        copy.set_shoki_vege();
+    }
+    /// The name and the scene of each game in the file, as a later start reads them.
+    std::vector<std::string> games() {
+        GameCore later{{TEFO_SOURCE_DIR, home / "documents", home / "storage"}, random};
+        later.init_tefo();
+        std::vector<std::string> found;
+        for (int slot = 1; slot <= SaveSlots::game_max; ++slot) {
+            if (const auto label = later.continue_game(slot)) {
+                found.push_back(fmt::format("{} {} {}", slot, later.state.farmers_name, to_text(*label)));
+            }
+        }
+        return found;
+    }
+
+    Random other_random{2};
+    GameCore other{{TEFO_SOURCE_DIR, home / "documents", home / "storage"}, other_random};
+};
+
+TEST_F(TwoCopies, EachSaveChangesOnlyItsOwnGame) {
+    load(record() + record("<farmers_name>Bo</farmers_name>"));
+    other.init_tefo();
+    ASSERT_EQ(core.continue_game(1), p1_6_1);
+    ASSERT_EQ(other.continue_game(2), p1_6_1);
+    core.save_game_data(p1_17_0);
+    other.save_game_data(p1_17_1);
+    EXPECT_THAT(games(), ElementsAre("1 Ada p1_17_0", "2 Bo p1_17_1"));
+
+    // Both begin a new game in what each read as the first free slot.
+    start_game("Cy");
+    start(other, "Di");
+    core.save_game_data(p0_4);
+    other.save_game_data(p0_4);
+    EXPECT_EQ(other.game_ptr, 3);
+    core.save_game_data(p0_5);
+    EXPECT_THAT(games(), ElementsAre("1 Ada p1_17_0", "2 Bo p1_17_1", "3 Cy p0_5", "4 Di p0_4"));
+}
+
+TEST_F(TwoCopies, ADeletedSlotGoesToTheFirstCopyToSaveInIt) {
+    std::string full;
+    for (int i = 0; i < SaveSlots::game_max; ++i) full += record(fmt::format("<farmers_name>{}</farmers_name>", i + 1));
+    load(full);
+    other.init_tefo();
+    for (GameCore* copy : {&core, &other}) {
+        copy->new_game();
+        copy->delete_game(7);
+        copy->state.farmers_name = copy == &core ? "Ada" : "Bo";
+    }
+    // The old record stays in the file while the other copy saves another game.
+    ASSERT_EQ(other.continue_game(3), p1_6_1);
+    other.save_game_data(p1_17_0);
+    EXPECT_THAT(games(), AllOf(Contains("3 3 p1_17_0"), Contains("7 7 p1_6_1")));
+
+    core.save_game_data(p0_4);
+    other.delete_game(7);
+    other.state.farmers_name = "Bo";
+    int failed = 0;
+    other.on_write_failed = [&](PlayerFile /*file*/) { ++failed; };
+    EXPECT_FALSE(other.save_game_data(p0_4));
+    EXPECT_EQ(failed, 1);
+    EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr("every slot holds another game")));
+    EXPECT_THAT(games(), Contains("7 Ada p0_4"));
+}
+
+TEST_F(TwoCopies, TwoProcessesSavingAtOnceLoseNothing) {
+    constexpr int kSaves = 60;
+    std::vector<pid_t> children;
+    for (const char* name : {"Ada", "Bo"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Random own{1};
+            GameCore copy{{TEFO_SOURCE_DIR, home / "documents", home / "storage"}, own};
+            copy.init_tefo();
+            start(copy, name);
+            bool saved = true;
+            for (int money = 1; money <= kSaves; ++money) {
+                copy.state.money = money;
+                saved = copy.save_game_data(p1_6_1) && saved;
+            }
+            _exit(saved ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    core.init_tefo();
+    std::vector<std::string> found;
+    for (int slot = 1; slot <= 2; ++slot) {
+        ASSERT_TRUE(core.continue_game(slot));
+        found.push_back(fmt::format("{} {}", state.farmers_name, state.money));
+    }
+    EXPECT_THAT(found, UnorderedElementsAre(fmt::format("Ada {}", kSaves), fmt::format("Bo {}", kSaves)));
+    EXPECT_FALSE(home.holds(std::string{kSaveFile} + ".new"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 DRIVER = sys.argv.pop(1)
 SAVE = """<xml><dt><no>1</no><farmers_name> A&amp;B </farmers_name><farmers_type>2</farmers_type><route_type>1</route_type>
@@ -53,6 +54,81 @@ class Pipe(unittest.TestCase):
         ended = self.run_driver("look", options=["--data", self.home])
         self.assertEqual((ended.returncode, ended.stdout), (1, ""))
         self.assertRegex(ended.stderr, r"\A[^\n]*xml/tefo\.xml[^\n]*\n\Z")
+
+
+class Copy:
+    """One copy of the game, played over its pipe."""
+
+    def __init__(self, home):
+        self.log = tempfile.TemporaryFile("w+")
+        self.driver = subprocess.Popen([DRIVER, "--home", home], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       stderr=self.log, text=True, cwd="/")
+
+    def ask(self, command):
+        print(command, file=self.driver.stdin, flush=True)
+        return json.loads(self.driver.stdout.readline())
+
+    def wait_for(self, found, what):
+        for _ in range(60):
+            look = self.ask("look")
+            if result := found(look):
+                return result
+            self.ask("wait 500")
+        raise AssertionError(f"no {what} at {look['scene']}, where {[t['path'] for t in look['targets']]} are offered")
+
+    def tap(self, path):
+        target = self.wait_for(lambda look: next((t for t in look["targets"] if t["path"].startswith(path)), None), path)
+        self.ask(f"tap {target['x']} {target['y']}")
+        self.ask("wait 1500")
+
+    def begin_a_game(self, name):
+        for path in "main.house_view", "main.fam1", "main.ok_btn1", "main.txt":
+            self.tap(path)
+        self.ask(f"type {name}")
+        self.tap("main.ok_btn")
+        self.wait_for(lambda look: look["scene"] == "p0_4", "introduction")
+
+    def close(self):
+        self.driver.communicate()
+        self.log.seek(0)
+        return self.driver.returncode, self.log.read()
+
+
+def dt_records(path):
+    return [{element.tag: element.text or "" for element in dt} for dt in ElementTree.parse(path).getroot()]
+
+
+class TwoCopies(unittest.TestCase):
+    """The game started twice on one home, as from the desktop menu by mistake."""
+
+    def test_both_keep_their_games_and_both_finished_games_are_ranked(self):
+        home = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        documents = home / "documents/tefo"
+        documents.mkdir(parents=True)
+        (documents / "language_mode.txt").write_text("en")
+        finished = "<dt><farmers_name>{}</farmers_name><farmers_type>1</farmers_type><route_type>1</route_type>" \
+                   "<label>credit</label><shuukai>3</shuukai><money>{}</money><use_vegetable>5,8,5,8</use_vegetable></dt>"
+        (documents / "tefo_game.txt").write_text("<xml>" + finished.format("Ada", 725) + finished.format("Bo", 500) + "</xml>")
+
+        copies = Copy(home), Copy(home)
+        for slot, copy in enumerate(copies, 1):
+            copy.ask(f"continue {slot}")
+        for copy in copies:
+            copy.ask("wait 4000")  # Each enters its score and saves its game as finished.
+        for copy in copies:
+            copy.tap("end_btn")
+        for name, copy in zip(("Cy", "Di"), copies):
+            copy.begin_a_game(name)  # Both take what each last read as the first free slot.
+        for copy in copies:
+            copy.tap("end_btn")
+        for copy in copies:
+            self.assertEqual(copy.close(), (0, ""))
+
+        games = [(game["farmers_name"], game.get("shuukai"), game["label"]) for game in dt_records(documents / "tefo_game.txt")]
+        self.assertEqual(games[:5], [("Ada", "4", "credit"), ("Bo", "4", "credit"), ("Cy", "1", "p0_4"),
+                                     ("Di", "1", "p0_4"), ("", None, "")])
+        ranking = dt_records(home / "storage/tefo/tefo_ranking.txt")
+        self.assertEqual([(entry["farmers_name"], entry["score"]) for entry in ranking], [("Ada", "8750"), ("Bo", "6500")])
 
 
 if __name__ == "__main__":

@@ -9,19 +9,6 @@
 namespace tefo {
 namespace {
 
-struct Road {
-    std::array<int, 2> routes;
-    bool by_meeting = true;
-};
-
-std::vector<Road> every_road() {
-    std::vector<Road> roads{{{1, 1}, true}, {{1, 1}, false}};
-    for (int first = 2; first <= 4; ++first) {
-        for (int second = 1; second <= 4; ++second) roads.push_back({{first, second}});
-    }
-    return roads;
-}
-
 /// The scenes of a game from a first start, in order. Seeds are tried until no drought or flood cuts it short.
 struct PlayedGame {
     explicit PlayedGame(const Plan& plan, bool phone = false) {

@@ -24,22 +24,71 @@ TEST(Storage, ReadsWholeFilesAndTellsMissingFromUnreadable) {
     EXPECT_THROW(read_file(dir / "new/folder"), FileError);
 }
 
-TEST(Storage, AWriteThatRunsOutOfRoomLeavesTheFormerFileWhole) {
-    const TempDir dir;
-    dir.write("file", "former");
-    const std::string long_text(100'000, 'x');
-
+/// Cuts writes off past 50,000 bytes: with the signal ignored the write fails, and by default the kernel kills the
+/// program in the middle of it.
+void limit_file_size(void (*on_limit)(int)) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{50'000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, on_limit);
     setrlimit(RLIMIT_FSIZE, &tight);
+}
+
+TEST(Storage, AWriteCutShortLeavesTheFormerFileWholeAndNothingBesideIt) {
+    const TempDir dir;
+    const std::string long_text(100'000, 'x');
+    dir.write("file", "former");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    limit_file_size(SIG_IGN);
     EXPECT_THAT([&] { replace_file(dir / "file", long_text); }, ThrowsMessage<FileError>(HasSubstr(dir / "file")));
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
-
     EXPECT_EQ(dir.read("file"), "former");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path()}, {}), 1);
+
+    const auto killed_while_writing = [&] {
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        limit_file_size(SIG_DFL);
+        replace_file(dir / "file", long_text);
+    };
+    EXPECT_EXIT(killed_while_writing(), KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(dir.read("file"), "former");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path()}, {}), 1);
+}
+
+TEST(Storage, AReplacedFileKeepsItsMode) {
+    const TempDir dir;
+    const auto mode_of = [&](const char* name) {
+        struct stat status {};
+        stat((dir / name).c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    for (const mode_t mode : {0444, 0600, 0664}) {
+        dir.write("file", "former");
+        chmod((dir / "file").c_str(), mode);
+        replace_file(dir / "file", "new");
+        EXPECT_EQ(dir.read("file"), "new");
+        EXPECT_EQ(mode_of("file"), mode);
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    replace_file(dir / "fresh", "new");
+    EXPECT_EQ(mode_of("fresh"), 0666 & ~mask);
+}
+
+TEST(Storage, OneCopyAtATimeWritesInAFolder) {
+    using namespace std::chrono_literals;
+    const TempDir dir;
+    const auto lock = [&](const char* name) { const FileLock briefly(dir / name, 50ms); };
+    std::optional<FileLock> held{std::in_place, dir / "new/folder/file"};
+    EXPECT_THAT([&] { lock("new/folder/other"); }, ThrowsMessage<FileError>(HasSubstr(dir / "new/folder/other")));
+    EXPECT_NO_THROW(lock("new/file"));
+    held.reset();
+    EXPECT_NO_THROW(lock("new/folder/other"));
 }
 
 TEST(Storage, SettingAsideKeepsEveryEarlierCopy) {

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "platform/detail/brush.h"
 
@@ -27,8 +30,27 @@ TEST(TextBlock, ShrinksToItsBoxAndSaysWhenThatIsNotEnough) {
     EXPECT_FALSE(lay_out_text("\U0010FFFD", {200, 80}, style)->fits()) << "no font has this glyph";
 }
 
-/// The right and bottom edges of what the block marks when painted at a scale, in its own units.
-Point far_edge_of_ink(const TextBlock& block, double scale) {
+TEST(TextBlock, KeepsWholeCharactersThatAFontCanDraw) {
+    struct Case {
+        std::string typed, drawable, less_one;
+    };
+    for (const Case& expected : std::vector<Case>{
+             {"Ada", "Ada", "Ad"},
+             {"Ame\u0301", "Ame\u0301", "Am"},
+             {"Zo\u0308\u0301", "Zo\u0308\u0301", "Z"},
+             {"\u304B\u3099\u304B", "\u304B\u3099\u304B", "\u304B\u3099"},
+             {"A\U0001F955b", "Ab", "A\U0001F955"},
+             {"\U0001F1EB\U0001F1F7", "", ""},
+             {"\U0010FFFD", "", ""},
+             {"", "", ""},
+         }) {
+        EXPECT_EQ(drawable_text(expected.typed), expected.drawable) << expected.typed;
+        EXPECT_EQ(without_last_character(expected.typed), expected.less_one) << expected.typed;
+    }
+}
+
+/// Paints the block at a scale on a clear page, and hands over each pixel with its place.
+void paint_pixels(const TextBlock& block, double scale, const std::function<void(int, int, std::uint32_t)>& seen) {
     const Rect bounds = block.bounds();
     const int width = static_cast<int>(std::ceil(bounds.right() * scale)) + 2;
     const int height = static_cast<int>(std::ceil(bounds.bottom() * scale)) + 2;
@@ -39,20 +61,56 @@ Point far_edge_of_ink(const TextBlock& block, double scale) {
         block.paint(Brush{cairo.get()});
     }
     cairo_surface_flush(pixels.get());
-    int right = 0;
-    int bottom = 0;
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = cairo_image_surface_get_data(pixels.get()) +
                                    static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(pixels.get());
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, row + std::ptrdiff_t{4} * x, sizeof pixel);
-            if ((pixel >> 24U) < 64) continue;
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
+            seen(x, y, pixel);
         }
     }
+}
+
+/// The right and bottom edges of what the block marks when painted at a scale, in its own units.
+Point far_edge_of_ink(const TextBlock& block, double scale) {
+    int right = 0;
+    int bottom = 0;
+    paint_pixels(block, scale, [&](int x, int y, std::uint32_t pixel) {
+        if ((pixel >> 24U) < 64) return;
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+    });
     return {right / scale, bottom / scale};
+}
+
+/// How many solid pixels of the painted block are close to each colour.
+std::vector<int> pixels_near(const TextBlock& block, const std::vector<Color>& colors) {
+    const auto channel = [](std::uint32_t rgb, unsigned shift) { return static_cast<int>((rgb >> shift) & 0xFFU); };
+    std::vector<int> counts(colors.size());
+    paint_pixels(block, 1, [&](int /*x*/, int /*y*/, std::uint32_t pixel) {
+        if ((pixel >> 24U) != 0xFFU) return;
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            const bool near = std::abs(channel(pixel, 16) - channel(colors[i].rgb, 16)) < 24 &&
+                              std::abs(channel(pixel, 8) - channel(colors[i].rgb, 8)) < 24 &&
+                              std::abs(channel(pixel, 0) - channel(colors[i].rgb, 0)) < 24;
+            counts[i] += near ? 1 : 0;
+        }
+    });
+    return counts;
+}
+
+TEST(TextBlock, PaintsEachSpanOfRichTextInItsOwnColour) {
+    const TextStyle style{.size = 60, .rich = true};
+    const Color red{0xE02010};
+    const Color blue{0x1040C0};
+    const auto block = lay_out_text(
+        R"(<font color="#E02010">Sow</font> late, <b><font color="#1040C0">sell</font></b> early)", {1400, 100}, style);
+    const std::vector<int> painted = pixels_near(*block, {red, blue, style.color});
+    for (const int count : painted) EXPECT_GT(count, 200);
+
+    const auto plain = lay_out_text(R"(<font color="#E02010">Sow</font> late)", {1400, 100}, {.size = 60});
+    EXPECT_EQ(pixels_near(*plain, {red}).front(), 0) << "markup is read only when asked for";
 }
 
 TEST(TextBlock, PaintsAllItsWordsAtEveryScale) {

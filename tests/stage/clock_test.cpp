@@ -48,6 +48,18 @@ TEST_F(Timing, AScriptFinishesBeforeThatOfTheFrameItJumpsTo) {
     EXPECT_EQ(log::take_errors().size(), 1U);
 }
 
+TEST_F(Timing, ALabelOnTwoFramesIsAnErrorAndTheFirstIsKept) {
+    clip.add_label(3, "jump_point");
+    clip.add_label(3, "jump_point");
+    EXPECT_TRUE(log::take_errors().empty()) << "naming the same frame again is no conflict";
+
+    clip.add_label(9, "jump_point");
+    EXPECT_THAT(log::take_errors(), ElementsAre(testing::HasSubstr("\"jump_point\" on frames 3 and 9")));
+    clip.go_to("jump_point");
+    EXPECT_EQ(clip.frame(), 3);
+    EXPECT_FALSE(clip.is_labelled(9));
+}
+
 TEST_F(Timing, CallsDueTogetherRunInTheOrderTheyWereStarted) {
     clip.every(thirtieths(1) * 3, note("first"));
     clip.after(200_ms, note("second"));
@@ -82,6 +94,17 @@ TEST_F(Timing, ATweenRepeatsAndHidesItsNodeAtTheEnd) {
     EXPECT_FALSE(clip.visible);
     EXPECT_THAT(events, ElementsAre("start@50", "again@150", "again@250", "end@350"));
     EXPECT_FALSE(stage.clock().next_due());
+}
+
+TEST_F(Timing, MovementSettlesWhenTheLastTweenThatEndsHasEnded) {
+    clip.place("throb").tween({.scale = 1.1}, 600_ms, {.repeat = TweenOptions::kForever, .yoyo = true});
+    EXPECT_FALSE(stage.clock().settles_at()) << "what throbs never settles, and is not waited for";
+    clip.tween({.alpha = 0}, 100_ms, {.delay = 50_ms, .repeat = 2});
+    EXPECT_EQ(stage.clock().settles_at(), 350_ms);
+    stage.advance(200_ms);
+    EXPECT_EQ(stage.clock().settles_at(), 350_ms);
+    stage.advance(150_ms);
+    EXPECT_FALSE(stage.clock().settles_at());
 }
 
 TEST_F(Timing, EverythingEndsWithItsClipEvenOneThatRemovesItself) {

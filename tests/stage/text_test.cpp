@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include "stage/stage.h"
 
 namespace tefo {
 namespace {
@@ -46,6 +49,32 @@ TEST(NameInLines, TheWidestNameStaysReadableAndFits) {
             EXPECT_GE(block->size(), 30) << name << ' ' << box.w << ": one line of it would be about 16 px";
         }
     }
+}
+
+TEST(Text, TiesAWordLeftAloneOnTheLastLineToTheOneBefore) {
+    const std::string words = "Ask the traders when prices rise and fall";
+    const std::string tied = "Ask the traders when prices rise and\u00A0fall";
+    const TextStyle style{.size = 40};
+    const auto lines = [&](const std::string& text, double width) {
+        const auto block = lay_out_text(text, {width, 400}, style);
+        return std::lround(block->extent().h / (block->size() * style.line_height));
+    };
+    // The narrowest box whose first line holds all but the last word.
+    double width = 200;
+    while (lines(words.substr(0, words.rfind(' ')), width) > 1) width += 4;
+    ASSERT_EQ(lines(words, width), 2) << "the last word is alone";
+
+    Stage stage;
+    const Size box{width, 400};
+    const Text& text = stage.top().place<Text>("", {}, box, words, style);
+    EXPECT_EQ(text.block().extent(), lay_out_text(tied, box, style)->extent());
+    EXPECT_EQ(text.block().plain_text(), words) << "the tie is only in the layout";
+    EXPECT_EQ(text.block().size(), 40);
+
+    // Lines broken by hand stay as they were written.
+    const std::string by_hand = "Ask the traders when prices rise and\nfall";
+    const Text& broken = stage.top().place<Text>("", {}, box, by_hand, style);
+    EXPECT_EQ(broken.block().extent(), lay_out_text(by_hand, box, style)->extent());
 }
 
 }  // namespace

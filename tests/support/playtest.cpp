@@ -43,4 +43,12 @@ void Playtest::check_look() {
     }
 }
 
+std::vector<Road> every_road() {
+    std::vector<Road> roads{{{1, 1}, true}, {{1, 1}, false}};
+    for (int first = 2; first <= 4; ++first) {
+        for (int second = 1; second <= 4; ++second) roads.push_back({{first, second}});
+    }
+    return roads;
+}
+
 }  // namespace tefo

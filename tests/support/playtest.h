@@ -45,4 +45,13 @@ private:
 
 inline constexpr std::array kLanguageWords{"en", "fr", "jp", "sp"};
 
+/// The routes of the two seasons, and how a second season on route 1 goes on.
+struct Road {
+    std::array<int, 2> routes;
+    bool by_meeting = true;
+};
+
+/// Together they reach every scene.
+std::vector<Road> every_road();
+
 }  // namespace tefo

@@ -55,10 +55,22 @@ TEST_F(ClickToContinueTest, HoldsTheClipUntilAClickOutsideTheReservedAreas) {
 TEST_F(ClickToContinueTest, TheClickThatBringsABubbleUpDoesNotDismissIt) {
     play.tap("talk.ok_btn");
     EXPECT_TRUE(play.waiting());
+    play.wait(ClickToContinue::fuki_wait);
     EXPECT_TRUE(click({900, 500}));
     play.wait(1000_ms);
     EXPECT_EQ(play.text("talk.fuki"), "Third");
     EXPECT_FALSE(play.waiting()) << "a stopped clip is not held";
+}
+
+TEST_F(ClickToContinueTest, ClicksBeforeTheBubbleShowsDoNotSkipItsLine) {
+    play.tap("talk.ok_btn");
+    EXPECT_FALSE(click({900, 500}));
+    play.wait(ClickToContinue::fuki_wait - 1_ms);
+    EXPECT_FALSE(click({900, 500}));
+    EXPECT_EQ(play.text("talk.fuki"), "");
+    play.wait(1_ms);
+    EXPECT_EQ(play.text("talk.fuki"), "Second");
+    EXPECT_TRUE(click({900, 500}));
 }
 
 TEST_F(ClickToContinueTest, AnOpenHelpBoardKeepsClicksFromTheTalkHoweverItCloses) {

@@ -33,16 +33,43 @@ TEST(Timeline, TheSteppingAidCanVisitEverySceneInAnyState) {
     }
 }
 
-TEST(Timeline, ThePlayerIsToldOfAFailedSaveAndOfARecordThatCannotBePlayed) {
-    Playtest play{SceneLabel::p1_14_0};
+/// Where a node is drawn on the stage.
+Rect on_stage(const Node& top, std::string_view path) {
+    for (const auto& child : top.children()) {
+        if (child->path() == path) return child->to_stage()(child->bounds());
+        if (const Rect found = on_stage(*child, path); !found.empty()) return found;
+    }
+    return {};
+}
+
+TEST(Timeline, AFailedSaveKeepsThePlayerInTheSceneToTryAgain) {
+    // The shop saves the money that the player had on arriving, but must not hand it back when the save fails.
+    Playtest play{SceneLabel::p1_6_1};
+    play.tap("main.ex.ok_btn");
+    play.await("main.help_btn");
+    play.game().money = 90;
     std::filesystem::remove_all(play.home / "documents/tefo");
     play.home.write("documents/tefo", "a file where the folder should be");
     play.tap("end_btn");
-    EXPECT_EQ(play.scene(), SceneLabel::p0_0);
+    EXPECT_EQ(play.scene(), SceneLabel::p1_6_1);
+    EXPECT_EQ(play.game().money, 90);
     EXPECT_THAT(play.text("notice"), HasSubstr("Not saved"));
+    EXPECT_TRUE(play.offers("main.help_btn"));
+    const Rect notice = on_stage(play.off(), "notice");
+    for (const char* button : {"main.help_btn", "end_btn"}) {
+        EXPECT_TRUE(notice.overlap(on_stage(play.off(), button)).empty()) << button;
+    }
     EXPECT_THAT(log::take_errors(), testing::Contains(HasSubstr("tefo_game.txt")));
 
     std::filesystem::remove(play.home / "documents/tefo");
+    play.tap("end_btn");
+    EXPECT_EQ(play.scene(), SceneLabel::p0_0);
+    EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"),
+                AllOf(HasSubstr("<label>p1_6_1</label>"), HasSubstr("<money>116</money>")));
+}
+
+TEST(Timeline, ThePlayerIsToldOfARecordThatCannotBePlayed) {
+    Playtest play;
     write_save(play.options, SceneLabel::p1_14_0, {{"farmers_type", "9"}});
     play.off().main.go_to(SceneLabel::p0_0);
     EXPECT_FALSE(play.off().continue_game(1));

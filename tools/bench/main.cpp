@@ -87,6 +87,26 @@ void whole_game(benchmark::State& state) {
 }
 BENCHMARK(whole_game)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+/// A save in a file of twenty games, as the end button makes it: the file read again under its lock, and written
+/// back whole and to the disk.
+void save_among_twenty_games(benchmark::State& state) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / fmt::format("tefo-bench-{}", getpid());
+    Random random{1};
+    GameCore core{{usual_setup(false, 0).assets, home / "documents", home / "storage"}, random};
+    core.init_tefo();
+    for (int slot = 0; slot < SaveSlots::game_max; ++slot) {
+        core.new_game();
+        core.state.farmers_name = fmt::format("Farmer {}", slot + 1);
+        core.save_game_data(SceneLabel::p1_6_1);
+    }
+    for ([[maybe_unused]] const auto run : state) {
+        ++core.state.money;
+        core.save_game_data(SceneLabel::p1_6_1);
+    }
+    std::filesystem::remove_all(home);
+}
+BENCHMARK(save_among_twenty_games)->Unit(benchmark::kMillisecond);
+
 /// One display frame of a game: where it was, what it took, and what it showed for the first time.
 struct FrameRecord {
     SceneLabel scene{};

@@ -64,6 +64,8 @@ public:
 
     /// Those since the last call.
     std::vector<std::string> take_cues() { return std::exchange(cues_, {}); }
+    /// The file of the music last started and not stopped since, or nothing.
+    const std::string& music() const { return host_.music; }
     std::vector<std::string> take_opened() { return std::exchange(host_.opened, {}); }
     /// What a game told before it ended, since the last call; it outlives the driver, which its start may not make.
     static std::vector<std::string> take_told_before_ending();
@@ -72,15 +74,19 @@ private:
     /// Plays nothing, but logs a sound file that is not there as the real one would.
     struct SilentHost final : Host {
         void play_effect(const std::string& file) override;
-        void play_music(const std::string& file, bool /*loop*/) override { play_effect(file); }
-        void stop_music() override {}
-        void stop_all_sounds() override {}
+        void play_music(const std::string& file) override {
+            play_effect(file);
+            music = file;
+        }
+        void stop_music() override { music.clear(); }
+        void stop_all_sounds() override { music.clear(); }
         void set_volume(double /*volume*/) override {}
         void open_address(const std::string& address) override { opened.push_back(address); }
         void quit() override { has_quit = true; }
         void tell_before_ending(const std::string& message) override;
 
         std::vector<std::string> opened;
+        std::string music;
         bool has_quit = false;
     };
 

@@ -162,6 +162,38 @@ private:
     int pages_ = 0;
 };
 
+/// Lets what fades, slides or waits a moment to come in arrive before the screen is drawn, as a player would see it.
+/// What throbs or drifts for ever is not waited for, nor anything that takes longer than two seconds.
+void settle(Player& player) {
+    constexpr Duration kLongest = 2000_ms;
+    const Clock& clock = player.stage().clock();
+    const Duration limit = clock.now() + kLongest;
+    for (auto end = clock.settles_at(); end && *end <= limit; end = clock.settles_at()) {
+        player.wait(*end - clock.now() + 1_ms);
+    }
+}
+
+/// What a scene adds a moment after it offers its next step, such as a comment coming up on a board, is waited for
+/// too: until the words shown have stayed the same for a second, or for three seconds at most.
+void let_words_come(Player& player) {
+    constexpr Duration kStep = 250_ms;
+    constexpr Duration kSteady = 1000_ms;
+    constexpr Duration kLongest = 3000_ms;
+    const auto words = [&player] {
+        std::vector<std::string> shown;
+        for (const ShownText& text : player.texts()) shown.push_back(text.text);
+        return shown;
+    };
+    std::vector<std::string> shown = words();
+    for (Duration steady{}, waited{}; steady < kSteady && waited < kLongest; waited = waited + kStep) {
+        player.wait(kStep);
+        std::vector<std::string> now = words();
+        steady = now == shown ? steady + kStep : Duration{};
+        shown = std::move(now);
+    }
+    settle(player);
+}
+
 /// Plays a game on each route, and shows each scene once: at every look, or `most` times spread over it.
 void draw_screens(const fs::path& out, const std::string& language, int most) {
     ScreenSheet sheet{out / ("screens-" + language)};
@@ -175,10 +207,15 @@ void draw_screens(const fs::path& out, const std::string& language, int most) {
             Player player{{out / "home"}};
             std::map<SceneLabel, int> so_far;
             player.on_look = [&] {
+                // In both rounds, so that the second plays as the first did.
+                settle(player);
                 const SceneLabel label = player.scene();
                 const int number = (counting ? looks : so_far)[label]++;
                 const int every = (looks[label] + most - 1) / most;
-                if (!counting && !seen.contains(label) && number % every == every / 2) sheet.add(player.stage());
+                if (!counting && !seen.contains(label) && number % every == every / 2) {
+                    let_words_come(player);
+                    sheet.add(player.stage());
+                }
             };
             play_game(player, plan);
         }

@@ -19,10 +19,18 @@ int score_band(int total) {
 }
 
 void finish_game(GameCore& core, const Score& score) {
-    if (core.state.shuukai >= kFinishedGame) return;
+    const int season = core.state.shuukai;
+    if (season >= kFinishedGame) return;
+    // Saved as finished before it is ranked: a game whose save fails is ranked when it is continued and saved.
     core.state.shuukai = kFinishedGame;
+    if (!core.save_game_data(SceneLabel::credit)) {
+        core.state.shuukai = season;
+        return;
+    }
     core.set_ranking(score.total());
-    core.save_ranking_data();
+    if (core.save_ranking_data()) return;
+    // Not ranked after all: saved as not yet finished, it is ranked when it is continued.
+    core.state.shuukai = season;
     core.save_game_data(SceneLabel::credit);
 }
 

@@ -24,7 +24,8 @@ inline constexpr std::array kScoreBands{30'000, 25'000, 20'000, 15'000, 7'000, 0
 /// From 1, the best, to 6.
 int score_band(int total);
 
-/// Ranks the game and saves it as finished, unless that has been done before.
+/// Saves the game as finished, then ranks it, unless that has been done before. When either write fails, the game is
+/// left, and saved where it can be, as not yet finished, so that continuing it ranks it then: it is ranked once.
 void finish_game(GameCore& core, const Score& score);
 
 }  // namespace tefo

@@ -29,8 +29,9 @@ void ClickToContinue::speed_control(Node& bubble, Clip& clip, Action released) {
 
 void ClickToContinue::speed_control_click(Point position) {
     if (!waiting() || help_mode_f() || is_reserved(position)) return;
-    // The press that brought the bubble up does not also dismiss it.
-    if (clip_->stage().presses() == presses_before_) return;
+    // The press that brought the bubble up does not also dismiss it, nor does any press before it shows: a line that
+    // was never on the screen is not skipped.
+    if (clip_->stage().presses() == presses_before_ || !bubble_->visible) return;
     cues_.sound("p2");
     std::exchange(clip_, {})->aplay(1);
     if (const Action released = std::exchange(released_, {})) released();

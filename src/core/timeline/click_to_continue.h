@@ -8,7 +8,7 @@ namespace tefo {
 /// Lets a speech bubble hold the clip that shows it until the player clicks anywhere but on the standing controls.
 class ClickToContinue {
 public:
-    /// How long a new bubble stays hidden.
+    /// How long a new bubble stays hidden. Until it shows, clicks do not move the talk on.
     static constexpr Duration fuki_wait = 100_ms;
 
     explicit ClickToContinue(Cues& cues) : cues_{cues} {}

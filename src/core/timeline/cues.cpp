@@ -6,12 +6,12 @@
 #include <array>
 
 #include "platform/log.h"
+#include "platform/piece.h"
 
 namespace tefo {
 namespace {
 
 constexpr std::string_view kIdle = "taiki";
-constexpr std::string_view kCropsChosenFanfare = "p9";
 constexpr std::array<std::string_view, 6> kSilentEffects{kIdle, "p30", "p69", "p73", "p77", "p80"};
 constexpr std::array<std::string_view, 3> kSilentMusic{kIdle, "p2", "p14"};
 
@@ -26,14 +26,18 @@ void Cues::sound(std::string_view cue) {
 void Cues::me(std::string_view cue) {
     log::trace(fmt::format("cue me:{}", cue));
     if (on_cue) on_cue(fmt::format("me:{}", cue));
-    const bool loops = cue != kCropsChosenFanfare;
-    if (loops && cue == music_) return;
+    if (std::ranges::count(kSilentMusic, cue) > 0) {
+        music_ = cue;
+        return host_.stop_music();
+    }
+    const std::string file = fmt::format("{}/music/{}.ogg", folder_, cue);
+    if (cue == music_ && !plays_once(file)) return;
     music_ = cue;
-    if (std::ranges::count(kSilentMusic, cue) > 0) return host_.stop_music();
-    host_.play_music(fmt::format("{}/music/{}.ogg", folder_, cue), loops);
+    host_.play_music(file);
 }
 
 void Cues::stop_all() {
+    log::trace("cue stop-all");
     music_.clear();
     host_.stop_all_sounds();
 }

@@ -17,7 +17,7 @@ public:
     std::function<void(std::string)> on_cue;
 
     void sound(std::string_view cue);
-    /// The piece that is already playing plays on.
+    /// The piece that is already playing plays on, unless it plays once: then it starts again.
     void me(std::string_view cue);
     void stop_all();
 

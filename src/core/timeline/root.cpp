@@ -25,7 +25,10 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
       main{this->place<SceneTimeline>("", {}, *this, std::move(scenes))},
       textArea{this->place<TextArea>("textArea", {250, 140}, Size{1420, 780}, 24)} {
     set_art_folder(setup.assets + "/art");
-    core.on_write_failed = [this] { show_notice(_("Not saved: the file could not be written.")); };
+    core.on_write_failed = [this](PlayerFile file) {
+        show_notice(file == PlayerFile::ranking ? _("The game is saved, but the ranking could not be written.")
+                                                : _("Not saved: the file could not be written."));
+    };
     stage().on_any_click = [this](Point position) { click_to_continue.speed_control_click(position); };
     stage().on_signal = [this](InputEvent::Kind kind) { on_signal(kind); };
 }
@@ -63,9 +66,10 @@ bool Root::continue_game(int slot) {
 }
 
 void Root::show_notice(const Words& words) {
-    constexpr Size kStrip{1320, 96};
+    // Between the end button and the help button, covering neither.
+    constexpr Size kStrip{1080, 96};
     if (notice_) notice_->remove();
-    Box& strip = place<Box>("notice", {260, 14}, kStrip, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
+    Box& strip = place<Box>("notice", {250, 14}, kStrip, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
     strip.place<Text>("text", {30, 0}, Size{kStrip.w - 60, kStrip.h}, words, TextStyle{.color = palette::kCream});
     strip.after(kNoticeTime, [&strip] { strip.remove(); });
     notice_ = strip;

@@ -50,7 +50,8 @@ void SceneTimeline::offer_stepping(bool offered) {
 }
 
 void SceneTimeline::end_btn_click() {
-    off_.core.save_on_leaving(label_);
+    // Told that the save failed, the player stays in the scene, and can make room and press again.
+    if (!off_.core.save_on_leaving(label_)) return;
     off_.cues.stop_all();
     off_.cues.sound("p1");
     off_.cues.me("taiki");

@@ -290,7 +290,8 @@ void AccountsScreen::offer_review(Step first, const std::string& suffix, const s
                                        "living_btn", "remaining_btn", "savings_btn"};
     for (std::size_t row = 0; row < titles_.size(); ++row) {
         const Step step = step_after(first, row);
-        review_buttons_.push_back(&place_review_button(*this, kNames.at(static_cast<std::size_t>(step)) + suffix, row,
+        review_buttons_.push_back(&place_review_button(*this, kNames.at(static_cast<std::size_t>(step)) + suffix, step,
+                                                       row,
                                                        [this, step, waiting_label] { review(step, waiting_label); }));
     }
     item_sekashi.bring_to_front();

@@ -16,7 +16,7 @@ Bridge::Bridge(const Place& where) : Scene{where, ""} {
     at(13).aplay(10).pose(man1, "pose4tome");
     at(14).aplay(30).say(man2, "pose5", "f4", _("Counting coins does not make more of them."));
     at(16).aplay(10).pose(man2, "taiki");
-    at(17).aplay(30).say(man1, "pose6", "f2", _("No, but choosing better will. Let us meet those who buy and sell."));
+    at(17).aplay(30).say(man1, "pose6", "f2", _("No, but choosing better will. Let's meet those who buy and sell."));
     at(20).aplay(10);
     at(21).pose(man1, "pose4tome", "f2").face(man2, "f2").face(man3, "f2");
     at(22, "jump_point").aplay(10).music("taiki");

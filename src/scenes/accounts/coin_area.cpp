@@ -88,7 +88,8 @@ CoinArea::CoinArea(const Place& place, const Accounts& accounts)
       cost_pane{parent()->place<CoinPane>("cost_pane")},
       profit_pane{parent()->place<CoinPane>("profit_pane")},
       household_pane{parent()->place<CoinPane>("household_pane")},
-      sum_slip{parent()->place<SumSlip>("sum_slip")} {
+      sum_slip{parent()->place<SumSlip>("sum_slip")},
+      page_art{parent()->place<Picture>("page_art")} {
     // Only the width gives way, so that a rich season's columns stand as tall as any.
     const double scale = fitting_scale(layout_);
     set({.x = CoinLayout::st_x * (1 - scale), .scale_x = scale});
@@ -98,6 +99,7 @@ CoinArea::CoinArea(const Place& place, const Accounts& accounts)
 void CoinArea::set_income_anime(bool anime) {
     const double step = income_coinSpeed / std::max(1, layout_.income[0] + layout_.income[1]);
     double t = 0;
+    show_page_art(Step::income);
     cue("p38", anime);
     for (std::size_t v = 0; v < 2; ++v) {
         for (int c = 0; c < layout_.income.at(v); ++c) {
@@ -124,6 +126,7 @@ void CoinArea::set_income_anime(bool anime) {
 void CoinArea::set_cost_anime(std::size_t v, bool anime) {
     const double step = cost_coinSpeed / std::max(1, layout_.cost[0] + layout_.cost[1]);
     hide_panes();
+    show_page_art(Step::cost);
     cue("p35", anime);
     for (int c = 0; c < layout_.cost.at(v); ++c) {
         // An income coin turns into the cost coin, so that the coins above it still lie on top.
@@ -169,6 +172,7 @@ void CoinArea::set_profit_move_anime(bool anime) {
     }
     vegIn = vegCost = {};
     hide_panes();
+    show_page_art(Step::profit);
     cue("p37", anime);
     close_up(both(coinCost), 0, anime);
     kept_ = both(std::exchange(coinIn, {}));
@@ -264,7 +268,19 @@ void CoinArea::rebuild(Step step) {
 
 void CoinArea::hide_panes() {
     for (CoinPane* pane : {&income_pane, &cost_pane, &profit_pane, &household_pane}) pane->visible = false;
-    sum_slip.visible = false;
+    sum_slip.visible = page_art.visible = false;
+}
+
+void CoinArea::show_page_art(Step step) {
+    constexpr double kLeast = 300;
+    // The income's columns reach furthest of the farm's, and its pane beyond them.
+    const double right = to_parent()(CoinLayout::spot(layout_.income_end(), 0)).x + kPaneMargin;
+    const double room = kPageRight - right;
+    page_art.visible = room >= kLeast;
+    if (!page_art.visible) return;
+    page_art.show(look_of(step).art);
+    page_art.set({.x = right + room / 2, .y = kSumTop + SumSlip::kSize.h / 2, .scale = 1.5, .alpha = 0});
+    page_art.tween({.alpha = 1}, 300_ms);
 }
 
 void CoinArea::show_profit_pane() {
@@ -280,7 +296,7 @@ void CoinArea::show_outcome() {
     // A rich season is drawn narrow, and the least width of a pane could reach the next one.
     const double limit = profit_pane.left() - kPaneMargin;
     if (cost_pane.right() > limit) {
-        cost_pane.enclose(Step::cost, total_of(Step::cost, accounts_), cost_pane.left(), limit);
+        cost_pane.enclose(Step::cost, cost_pane.left(), limit);
     }
     show_sum(profit_pane, Step::income);
 }
@@ -290,6 +306,7 @@ void CoinArea::show_household_sum() {
 }
 
 void CoinArea::show_sum(const CoinPane& beside, Step first) {
+    page_art.visible = false;
     // Only where the page is left empty.
     const double room = kPageRight - beside.right();
     if (!beside.visible || room < SumSlip::kSize.w + 24) return;
@@ -341,13 +358,12 @@ void CoinArea::enclose(CoinPane& pane, Step step, int first_column, int end_colu
     const double left = to_parent()(CoinLayout::spot(first_column, 0)).x;
     const double least = step == Step::cost ? kLeastCostColumns : kLeastPaneColumns;
     const double width = std::max<double>(end_column - first_column, least) * CoinLayout::addx * scale_x;
-    pane.enclose(step, total_of(step, accounts_), left - kPaneMargin, left + width + kPaneMargin - 4);
+    pane.enclose(step, left - kPaneMargin, left + width + kPaneMargin - 4);
 }
 
 void CoinArea::show_household_pane(Step step) {
     const double width = layout_.savings_end() * CoinLayout::addx * scale_x + CoinPane::kIllustrationRoom;
-    household_pane.enclose(step, total_of(step, accounts_), CoinLayout::st_x - kPaneMargin,
-                           CoinLayout::st_x + width + kPaneMargin);
+    household_pane.enclose(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
     basket_ = household_pane.illustrate(empty_handed ? "accounts/steps#nothing" : look_of(step).art);
 }

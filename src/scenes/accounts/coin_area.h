@@ -56,6 +56,7 @@ private:
     void enclose(CoinPane& pane, Step step, int first_column, int end_column);
     void show_household_pane(Step step);
     void show_sum(const CoinPane& beside, Step first);
+    void show_page_art(Step step);
 
     const Accounts accounts_;
     const CoinLayout layout_;
@@ -64,6 +65,8 @@ private:
     CoinPane& profit_pane;
     CoinPane& household_pane;
     SumSlip& sum_slip;
+    /// The step's picture on the page beside the farm's coins, while they are counted and the page is otherwise bare.
+    Picture& page_art;
     /// Holds the coins and their timers, so that a rebuild ends whatever was under way.
     Node* heap_ = nullptr;
     /// The middle of the household pane's picture.

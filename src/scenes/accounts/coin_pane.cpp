@@ -5,9 +5,8 @@ namespace {
 
 constexpr double kTop = 170;
 constexpr double kHeight = 862;
-/// Room for the caption over the total.
+/// Room for the caption alone: the totals are the step titles' and the money meter's to tell.
 constexpr double kHeading = 126;
-constexpr double kCaption = 50;
 constexpr double kFoot = 36;
 constexpr double kRim = 6;
 constexpr double kIconRoom = 84;
@@ -20,7 +19,7 @@ CoinPane::CoinPane(const Place& place) : Widget{place} {
     visible = false;
 }
 
-void CoinPane::enclose(Step step, int total, double left, double right) {
+void CoinPane::enclose(Step step, double left, double right) {
     const StepLook& look = look_of(step);
     width_ = right - left;
     remove_children();
@@ -37,10 +36,8 @@ void CoinPane::enclose(Step step, int total, double left, double right) {
         place<Box>("", {10, kMiddle - 36}, Size{72, 72}, BoxStyle{palette::kCream, 36});
         place<Picture>("", {46, kMiddle}, look.art, 0.31);
     }
-    const Size line{width_ - indent - kRim - 4, kCaption};
-    place<Text>("tit", {indent, 8}, line, data().text(look.caption), TextStyle{.size = 40, .color = palette::kCream});
-    place<Text>("total", {indent, 8 + kCaption}, Size{line.w, kHeading - kCaption - 18}, std::to_string(total),
-                TextStyle{.size = 58, .color = total < 0 ? Color{0xFFB8A8} : palette::kCream, .weight = Weight::heavy});
+    place<Text>("tit", {indent, 8}, Size{width_ - indent - kRim - 4, kHeading - 24}, data().text(look.caption),
+                TextStyle{.size = 46, .color = palette::kCream, .weight = Weight::heavy});
 }
 
 Point CoinPane::illustrate(std::string_view art) {

@@ -15,7 +15,7 @@ public:
     explicit CoinPane(const Place& place);
 
     /// Shows it between two x of the stage.
-    void enclose(Step step, int total, double left, double right);
+    void enclose(Step step, double left, double right);
     /// The left and right edges on the stage, while it is shown.
     double left() const { return x; }
     double right() const { return x + width_; }

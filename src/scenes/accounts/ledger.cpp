@@ -69,12 +69,14 @@ void place_harvests(Node& screen, const Accounts& accounts) {
     }
 }
 
-Node& place_review_button(Node& holder, std::string_view name, std::size_t row, Action clicked) {
+Node& place_review_button(Node& holder, std::string_view name, Step step, std::size_t row, Action clicked) {
     constexpr Rect kCard = Rect::centred(StepTitle::kSize);
     auto& button = holder.place<Pressable>(name, StepTitle::corner(row) - kCard.corner());
     button.face.place<Box>("", kCard.grown(3).corner(), kCard.grown(3).size(),
                            BoxStyle{palette::kWhite.faded(0), kRadius + 3, palette::kDeepLake, 6});
-    button.face.place<Picture>("", {kCard.right() - 22, kCard.y + 22}, "accounts/coins#again");
+    // Clear of the words: the farm's steps have short names over two shares, the household's long names over one total.
+    const double badge_y = step >= Step::living ? kCard.bottom() - 22 : kCard.y + 22;
+    button.face.place<Picture>("", {kCard.right() - 22, badge_y}, "accounts/coins#again");
     button.hit_area = kCard;
     button.on_click = std::move(clicked);
     return button;

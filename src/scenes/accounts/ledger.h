@@ -34,7 +34,7 @@ private:
 void place_harvests(Node& screen, const Accounts& accounts);
 
 /// Makes a row of the ledger a button.
-Node& place_review_button(Node& holder, std::string_view name, std::size_t row, Action clicked);
+Node& place_review_button(Node& holder, std::string_view name, Step step, std::size_t row, Action clicked);
 
 /// A hand that points at the rows of the ledger in turn while the player does nothing, and then brings back the hint.
 /// "on" starts it, "sekashi" starts its wait afresh, and "taiki" ends it.

@@ -23,7 +23,7 @@ void AccountsScreen::script_shop() {
     at(351).aplay(30).run([this] { comment_on_profit(); });
     at(354).aplay(10);
     at(355).aplay(30).pose(man2, "pose4", "f1").run([this] {
-        tell(man, "pose7", "f2", _("Now, what does the family need? Let us see what we can afford."));
+        tell(man, "pose7", "f2", _("Now, what does the family need? Let's see what we can afford."));
     });
     at(357).aplay(10);
     at(358).face(man, "f2").face(man2, "f2").jump("use");
@@ -52,7 +52,7 @@ void AccountsScreen::script_first_season_end() {
     at(387).aplay(30).run([this, did_well] {
         after(250_ms, [this, did_well] { man.pose(did_well() ? "pose9" : "pose4", "f1"); });
         if (did_well()) return tell(man2, "pose9", "f2", _("And next season we will do better still!"));
-        tell(man2, "pose5", "f2", _("There is another season. Let us think what to do differently."));
+        tell(man2, "pose5", "f2", _("There is another season. Let's think what to do differently."));
     });
     at(390).aplay(10).music("taiki");
     at(391).run([&advice] { advice.rise(); }).sound("p72");
@@ -68,7 +68,8 @@ void AccountsScreen::script_second_season_end() {
     at(410).astop().run([this] { show_savings(); }).offer(next_btn, [this] { next_btn_click(); });
     at(416).send(motiv, "off");
     at(417).run([this] { use_panel->sink(); });
-    at(421).leave_for(SceneLabel::credit, "", "on6").music("taiki");
+    // The ending music that the transition starts plays on through the final result, the letter and the credits.
+    at(421).leave_for(SceneLabel::credit, "", "on6");
     at(425).astop();
 }
 

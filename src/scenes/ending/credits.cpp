@@ -41,25 +41,30 @@ Credits::Credits(const Place& place) : Node{place} {
         Words names;
         double height;
     };
-    const std::array entries{
-        Entry{_("Libraries"),
-              "SDL, SDL_mixer, SDL_image, Cairo, Pango, librsvg, GLib, pugixml, Boost, {fmt}, spdlog, CLI11", 110},
-        Entry{_("Typeface"), "M PLUS 2 (M+ FONTS Project)", 56},
-        Entry{_("Instruments"), "MuseScore General SoundFont", 56},
-        Entry{_("Story, pictures and music"), _("Made for Tefo, and for all who farm."), 56}};
-    double top = 56;
+    // The story, the pictures and the music lead; what the game is built with follows as a small colophon.
+    const std::array entries{Entry{_("Story, pictures and music"), _("Made for Tefo, and for all who farm."), 70},
+                             Entry{_("Typeface"), "M PLUS 2 (M+ FONTS Project)", 70},
+                             Entry{_("Instruments"), "MuseScore General SoundFont", 70}};
+    double top = 96;
     Duration delay = 600_ms;
     for (const Entry& entry : entries) {
         Node& lines = this->place("", {850, top});
         lines.place<Text>(
-            "", {}, Size{780, 60}, entry.heading,
-            TextStyle{.size = 42, .color = palette::kMaize, .align = Align::left, .weight = Weight::heavy});
-        lines.place<Text>("", {0, 58}, Size{960, entry.height}, entry.names,
-                          TextStyle{.size = 38, .color = palette::kCream, .align = Align::left, .valign = VAlign::top});
+            "", {}, Size{960, 66}, entry.heading,
+            TextStyle{.size = 48, .color = palette::kMaize, .align = Align::left, .weight = Weight::heavy});
+        lines.place<Text>("", {0, 66}, Size{960, entry.height}, entry.names,
+                          TextStyle{.size = 44, .color = palette::kCream, .align = Align::left, .valign = VAlign::top});
         fade_in(lines, delay);
-        top += entry.height + 74;
+        top += entry.height + 100;
         delay = delay + 600_ms;
     }
+    Node& colophon = this->place("", {850, top + 10});
+    colophon.place<Text>("", {}, Size{960, 40}, _("Libraries"),
+                         TextStyle{.size = 28, .color = palette::kPaleMaize, .align = Align::left});
+    colophon.place<Text>("", {0, 40}, Size{960, 76},
+                         "SDL, SDL_mixer, SDL_image, Cairo, Pango, librsvg, GLib, pugixml, Boost, {fmt}, spdlog, CLI11",
+                         TextStyle{.size = 26, .color = palette::kCream, .align = Align::left, .valign = VAlign::top});
+    fade_in(colophon, delay);
     fade_in(*this, {});
 }
 

@@ -45,8 +45,7 @@ class BusinessMeeting final : public Scene {
     StateButton& stop_btn =
         place<StateButton>("stop_btn", kStartAndStop, ButtonLook{.caption = _("STOP"), .tone = Tone::no});
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
-    CommentPanel& com1 = place<CommentPanel>(
-        "com1", {}, kComment, _("You can visit once the cards are drawn. Press START when you are ready."));
+    CommentPanel& com1 = place<CommentPanel>("com1", {}, kComment, _("You can visit once the cards are drawn."));
     CommentPanel& com2 = place<CommentPanel>("com2", {}, kComment, _("Press NEXT when you have finished your visits."));
     MoneyMeter& motiv_k = place<MoneyMeter>("motiv_k", MotivationMeter::kCorner);
     Node& cover_stake = place_sign("cover_stake", 290, palette::kDeepLake, _("Each new partner costs 2 tefo."));
@@ -128,8 +127,8 @@ private:
             .offer(start_btn, "p4", "game");
         at(58).run([this] { on_card_click([this](int number) { sel_meet(number); }); });
         at(62).astop();
-        at(64, "game").aplay(3).music("p3").send(com1, "off").run([this] { meeting_start(); });
-        at(70).send(start_btn, "off").send(com1, "off").run([this] { offer_stop(); });
+        at(64, "game").aplay(3).music("p3").run([this] { meeting_start(); });
+        at(70).send(start_btn, "off").run([this] { offer_stop(); });
         at(71).astop();
     }
 
@@ -172,9 +171,13 @@ private:
             card(number).on_click = [clicked, number] { clicked(number); };
     }
 
+    /// Turns one card to its trade. A card that the roulette has turned down stays down.
     void sel_meet(int number) {
         sound("p15");
-        show_business(number);
+        for (PartnerCard* card : cards) {
+            if (card->side() == Side::business) card->show(Side::face);
+        }
+        if (card(number).side() == Side::face) card(number).show(Side::business);
         com1.go_to("on");
     }
 
@@ -255,7 +258,6 @@ private:
     }
 
     bool pay(int number) {
-        motiv_k.str = data().text("savings");
         motiv_k.coin = game().money;
         if (!pay_for_visit(game(), number)) {
             attention.visible = true;

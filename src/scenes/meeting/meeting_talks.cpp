@@ -98,7 +98,7 @@ public:
         at(22).aplay(10);
         at(23).aplay(30).say(man, "pose4", "f2", _("A fair one, they said. We will hear it on the day."));
         at(27).aplay(10);
-        at(28).aplay(30).say(man2, "pose5", "f2", _("Well, free is free. Let us get it into the ground!"));
+        at(28).aplay(30).say(man2, "pose5", "f2", _("Well, free is free. Let's get it into the ground!"));
         at(31).aplay(10).pose(man2, "taiki");
         both_talk(33);
         at(34).run_meter(9);

@@ -16,6 +16,7 @@ NameEntry::NameEntry(const Place& where) : Scene{where, kHomestead} {
         _("One day the whole valley will know this name!"), _("Write it neatly. The children will check the spelling."),
         _("I run this farm, so my name goes on the gate."), _("The old sign has faded. Big letters, please.")};
     txt.on_change = [this] { check_key(); };
+    txt.on_refused = [this] { point_to_hint(); };
 
     at(1).aplay(3).run([this] { allow_typing(false); });
     at(4).pose(cast_all, "pose5", "f2").remark(cast_all, comments.at(game().farmers_type - 1), "com");
@@ -28,18 +29,29 @@ NameEntry::NameEntry(const Place& where) : Scene{where, kHomestead} {
 }
 
 InputField& NameEntry::place_sign() {
-    constexpr Size kField{840, 124};
-    Picture& sign = place<Picture>("", {1300, 410}, "opening/farm-sign#sign");
-    sign.place<Text>("title", {-420, 16}, Size{840, 96}, _("What is your name?"), kLightWords);
-    sign.place<Text>("name_nyuryoku", {-420, 256}, Size{840, 104}, _("Type up to 16 letters, then press OK."),
-                     TextStyle{.size = 38, .color = palette::kWhite});
-    return sign.place<Box>("", {-kField.w / 2, 124}, kField, BoxStyle{palette::kWhite, 24, palette::kMaize, 8})
+    constexpr Size kField{840, 100};
+    // Low enough to leave the greeting its room, and short enough for the bicycle behind it to show between its posts.
+    Picture& sign = place<Picture>("", {1300, 384}, "opening/farm-sign#sign");
+    sign.place<Text>("title", {-420, 2}, Size{840, 86}, _("What is your name?"), kLightWords);
+    name_nyuryoku =
+        &sign.place<Text>("name_nyuryoku", {-420, 196}, Size{840, 106}, _("Type up to 16 letters, then press OK."),
+                          TextStyle{.size = 38, .color = palette::kWhite});
+    return sign.place<Box>("", {-kField.w / 2, 92}, kField, BoxStyle{palette::kWhite, 24, palette::kMaize, 8})
         .place<InputField>("txt", {24, 0}, Size{kField.w - 48, kField.h}, kLongestName, TextStyle{.size = 72});
 }
 
 void NameEntry::check_key() {
     if (is_blank(txt.value())) return ok_btn.go_to("off");
     ok_btn.offer([this] { confirm(); });
+}
+
+void NameEntry::point_to_hint() {
+    constexpr double kRest = -420;
+    name_nyuryoku->stop_tweens();
+    name_nyuryoku->recolor(palette::kMaize);
+    name_nyuryoku->set({.x = kRest});
+    name_nyuryoku->tween({.x = kRest + 12}, 45_ms, {.repeat = 3, .yoyo = true});
+    name_nyuryoku->after(1200_ms, [this] { name_nyuryoku->recolor(palette::kWhite); });
 }
 
 void NameEntry::confirm() {

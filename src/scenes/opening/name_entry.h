@@ -15,11 +15,15 @@ public:
 private:
     InputField& place_sign();
     void check_key();
+    /// Shakes the hint under the field, at a character that the field did not take.
+    void point_to_hint();
     void confirm();
     void refuse();
     void allow_typing(bool allowed);
 
     Figure& cast_all = place<Figure>("cast_all", {500, 1000}, cast::kFarmer);
+    /// What the field takes, under it. Set by `place_sign`.
+    Text* name_nyuryoku = nullptr;
     InputField& txt = place_sign();
     StateButton& ok_btn = place<StateButton>("ok_btn", {1300, 890}, button::ok(), "next_btn");
 };

@@ -35,7 +35,7 @@ HarvestIntro::HarvestIntro(const Place& where) : Scene{where, kHomestead} {
     script_caption(21, _("Pests eat the crop, unless you have pesticide."));
     script_caption(26, _("Disease can spread through any field."));
     script_caption(31, _("A drought is rare, but it takes everything."));
-    script_caption(36, _("So does a flood. What will this season bring?"));
+    script_caption(36, _("A flood can wash a whole field away. Which of these will this season bring?"));
     at(37).aplay(10);
     at(40).sound("p63").offer(next_btn, "p42", "next_v2");
     at(43).aplay(30);

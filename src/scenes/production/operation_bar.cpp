@@ -4,6 +4,7 @@
 
 #include "stage/palette.h"
 #include "ui/buttons.h"
+#include "ui/layers.h"
 
 namespace tefo {
 namespace {
@@ -44,7 +45,7 @@ std::string operation_art(Operation operation) {
 }
 
 OperationBar::OperationBar(const Place& place, PlantingFigures figures)
-    : Node{place}, hand_{this->place<Picture>("", {}, "ui/kit#pointing-hand", 0.8)} {
+    : Node{place}, hand_{this->place<Picture>("", {}, "ui/kit#pointing-hand", 0.65)} {
     const std::vector<Operation> operations = operations_of(figures.method);
     double at_x = -kPitch * static_cast<double>(operations.size() - 1) / 2;
     for (const Operation operation : operations) {
@@ -63,6 +64,8 @@ OperationBar::OperationBar(const Place& place, PlantingFigures figures)
         buttons_[operation] = &btn;
         at_x += kPitch;
     }
+    // In front of the boards above the bar, over which the hand comes down.
+    set_layer(layer::kBubble);
     hand_.bring_to_front();
     hand_.alpha = 0;
 }
@@ -76,8 +79,10 @@ void OperationBar::demonstrate(Operation operation) {
     btn.set({.y = 12, .scale = 0.9});
     btn.tween({.y = 0, .scale = 1}, 400_ms, {.ease = Easing::backOut});
     hand_.stop_tweens();
-    hand_.set({.x = btn.parent()->x + 60, .y = -24, .rotation = -24, .alpha = 1});
-    hand_.tween({.y = 0}, 300_ms);
+    // Down onto the picture, so that the hand leaves the button's name in sight and barely reaches the board above.
+    constexpr double kPicture = -24;
+    hand_.set({.x = btn.parent()->x + 20, .y = kPicture - 44, .rotation = 166, .alpha = 1});
+    hand_.tween({.y = kPicture}, 300_ms);
     hand_.tween({.alpha = 0}, 200_ms, {.delay = 600_ms});
 }
 

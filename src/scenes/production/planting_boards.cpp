@@ -43,10 +43,6 @@ void picture_order(Node& page, PlantingFigures figures, Point centre) {
         step.place<Picture>("", {}, operation_art(operation));
         if (operation != operations.back())
             step.place<Picture>("", {kPitch / 2, 0}, "ui/kit#glyph-arrow", 0.8).tinted(palette::kSoil);
-        if (operation == Operation::space) {
-            step.place<Text>("times", {-90, -84}, Size{180, 56}, fmt::format("×{}", figures.space_cu_max()),
-                             TextStyle{.size = 40, .color = palette::kDeepLake, .weight = Weight::heavy});
-        }
         where.x += kPitch;
     }
 }

@@ -12,6 +12,7 @@
 #include "ui/crops.h"
 #include "ui/figure.h"
 #include "ui/help.h"
+#include "ui/motivation_meter.h"
 #include "ui/owned_inputs.h"
 #include "ui/panel.h"
 #include "ui/type_plate.h"
@@ -48,7 +49,7 @@ void PlantingGame::place_parts(PlantingFigures figures) {
     boards = &place("");
     place<TypePlate>("type_name", TypePlate::kCorner);
     place<OwnedInputs>("own_icon", OwnedInputs::kCorner);
-    place_meter();
+    motiva = &place_meter();
 
     HelpBoard& help_board = place<HelpBoard>("help_board");
     help_board.add_page(_("Working the field"),
@@ -102,6 +103,8 @@ void PlantingGame::script_explanation(PlantingFigures figures) {
 
 void PlantingGame::script_play() {
     const auto set_up = [this] {
+        // The meter that the player may have opened during the explanation would cover the field.
+        motiva->go_to("taiki");
         hatake->init_game(false);
         watch->wind(planting_time_limit(game()));
     };

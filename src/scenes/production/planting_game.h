@@ -7,6 +7,7 @@ namespace tefo {
 
 class Figure;
 class HelpButton;
+class MotivationMeter;
 class OperationBar;
 class PlantingField;
 class StopWatch;
@@ -34,6 +35,7 @@ private:
     StopWatch* watch = nullptr;
     Figure* cast_all = nullptr;
     HelpButton* help_btn = nullptr;
+    MotivationMeter* motiva = nullptr;
     Node* boards = nullptr;
 };
 

@@ -24,7 +24,7 @@ PlantingLeadIn::PlantingLeadIn(const Place& where, SceneLabel label) : Scene{whe
 void PlantingLeadIn::script_own_crops() {
     const bool planned = game().shuukai != 2 && answered_right(game().quiz_ans, kFirstStepQuestion);
     at(1).jump_if([planned] { return !planned; }, "in2");
-    script_talk(0, type_line(), _("This time we know who will buy. Let us give every plant its room."));
+    script_talk(0, type_line(), _("This time we know who will buy. Let's give every plant its room."));
     at(5).pose(man, "pose1in");
 
     at(35, "in2");

@@ -41,6 +41,16 @@ Node& place_note(Node& scene, std::string_view name, Rect where, const Words& wo
     return note;
 }
 
+/// A tab under the seed shelf, in its colour, so that it reads as the shelf's own label rather than as a hint.
+Node& place_shelf_tab(Node& scene, std::string_view name, Rect where, const Words& words) {
+    constexpr double kUnder = 24;
+    Box& tab = scene.place<Box>(name, where.corner() - Point{0, kUnder}, Size{where.w, where.h + kUnder},
+                                BoxStyle{palette::kDeepLeaf, 24});
+    tab.place<Text>("text", {16, kUnder}, Size{where.w - 32, where.h}, words,
+                    TextStyle{.size = 36, .color = palette::kCream});
+    return tab;
+}
+
 HelpBoard& place_help(Node& scene) {
     HelpBoard& board = scene.place<HelpBoard>("help_board");
     board.add_page(
@@ -56,8 +66,8 @@ HelpBoard& place_help(Node& scene) {
 Purchase::Purchase(const Place& where)
     : Scene{where, "shop-inside"},
       s_panel1{place<ShopStrip>("s_panel1", {}, seed_shelf())},
-      under_com{place_note(*this, "under_com", {230, 760, 570, 104},
-                           _("High-quality seed costs more, but yields more."), 36)},
+      under_com{place_shelf_tab(*this, "under_com", {230, 740, 570, 100},
+                                _("High-quality seed costs more, but yields more."))},
       s_panel2{place<ShopStrip>("s_panel2", {}, tool_shelf())},
       counter{place<Picture>("", {}, "production/shop#counter")},
       cart_list{place<Box>("", kReceipt.corner(), kReceipt.size(), BoxStyle{palette::kCream, 24})},
@@ -87,7 +97,7 @@ void Purchase::furnish_counter() {
     counter.hit_area = Rect{0, kCounterTop, kStage.w, kStage.h - kCounterTop};
     place<Figure>("cast_all", {116, 1304}, cast::kFarmer, Facing::right, 0.85).has_shadow = false;
     Node& reminder = place_note(*this, "last_com", {230, kReceipt.y, 570, kReceipt.h},
-                                _("Buy seed for both crops, then press NEXT."), 38);
+                                _("Start with seed: one packet for each crop."), 38);
     Box& tail = reminder.place<Box>("", {0, 22}, Size{34, 34}, BoxStyle{palette::kCream, 5});
     tail.rotation = 45;
     tail.set_layer(-1);
@@ -248,7 +258,7 @@ void Purchase::refuse() {
 }
 
 void Purchase::move_to_cart(ShopPanel& panel, const Bought& item, CartLines& lines) {
-    panel.withdraw(_("In your cart"));
+    panel.mark_bought();
     motiv.go_to("on2");
     cart.fly(item.art, panel.crop_box.to_stage()(Point{}), [this, item, &lines] {
         after(500_ms, [this] { own_icon->put_own_icon(); });

@@ -40,7 +40,7 @@ void PurchaseLeadIn::script_project_list() {
     at(6).aplay(10);
     at(7).aplay(30).say(man, "pose1_5", "f6", _("The project chose our crops, but the seed is ours to pay for."));
     at(9).aplay(10).pose(man, "pose1");
-    at(10).aplay(30).say(man, "pose1_7", "f8", _("I know no suppliers here. Let us take what is on the shelf."));
+    at(10).aplay(30).say(man, "pose1_7", "f8", _("I know no suppliers here. Let's take what is on the shelf."));
     at(14).aplay(10);
     at(15).aplay(2).face(man, "f2");
     at(26).music("taiki");

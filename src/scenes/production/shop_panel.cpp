@@ -40,14 +40,19 @@ std::string tool_art(int tool) {
 ShopPanel::ShopPanel(const Place& place, double width)
     : Node{place},
       crop_box{furnish(*this, width)},
-      buy_btn{this->place<StateButton>("buy_btn", {0, 496}, ButtonLook{_("BUY"), {std::min(width - 32, 300.0), 112}})},
+      buy_btn{this->place<StateButton>("buy_btn", {0, 496}, ButtonLook{_("BUY"), {std::min(width - 16, 300.0), 112}})},
       crop_name_{this->place<Text>("crop_name", {kMargin - width / 2, 4}, Size{width - 2 * kMargin, 112}, "",
                                    TextStyle{.size = 42})},
       price_num_{this->place<Text>("price_num", {-10, 356}, Size{140, 80}, "",
                                    TextStyle{.size = 58, .align = Align::left, .weight = Weight::heavy})},
       reason_{this->place<Text>("reason", {kMargin - width / 2, 440}, Size{width - 2 * kMargin, 116}, "",
-                                TextStyle{.size = 36, .color = palette::kDeepSoil})} {
+                                TextStyle{.size = 36, .color = palette::kDeepSoil})},
+      bought_{this->place("bought", {0, 496})} {
     buy_btn.beckons = false;
+    constexpr double kTick = 92;
+    bought_.place<Box>("", {-kTick / 2, -kTick / 2}, Size{kTick, kTick}, BoxStyle{palette::kLeaf, kTick / 2});
+    bought_.place<Picture>("", {}, "ui/kit#glyph-check", 0.9);
+    bought_.visible = false;
 }
 
 void ShopPanel::show_seed(int item, int price) {
@@ -64,10 +69,17 @@ void ShopPanel::show_tool(int tool, double price) {
 void ShopPanel::withdraw(const Words& reason) {
     buy_btn.go_to("off");
     reason_.write(reason);
+    bought_.visible = false;
+}
+
+void ShopPanel::mark_bought() {
+    withdraw({});
+    bought_.visible = true;
 }
 
 void ShopPanel::show(const Words& name, const std::string& art, double price) {
     crop_name_.write(name);
+    bought_.visible = false;
     crop_box.show(art);
     price_num_.write(shown_number(price));
 }

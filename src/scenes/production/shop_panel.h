@@ -24,6 +24,8 @@ public:
     void show_tool(int tool, double price);
     /// Withdraws BUY, and says why in its place.
     void withdraw(const Words& reason);
+    /// Withdraws BUY, and ticks the thing off as bought.
+    void mark_bought();
 
 private:
     void show(const Words& name, const std::string& art, double price);
@@ -31,6 +33,7 @@ private:
     Text& crop_name_;
     Text& price_num_;
     Text& reason_;
+    Node& bought_;
 };
 
 }  // namespace tefo

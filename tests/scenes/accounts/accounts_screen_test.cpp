@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "support/playtest.h"
@@ -111,6 +112,19 @@ TEST_P(AccountsScreen, TheRichestSeasonStaysBetweenTheLedgerAndTheMeters) {
 INSTANTIATE_TEST_SUITE_P(Languages, AccountsScreen, testing::ValuesIn(kLanguageWords),
                          [](const auto& test) { return test.param; });
 
+TEST(SecondSeasonEnd, TheEndingMusicPlaysFromTheTransitionThroughTheCreditsUntilTheEndButton) {
+    Playtest play{p1_8_1, sold({{"shuukai", "3"}})};
+    play_accounts(play, {});
+    ASSERT_EQ(play.scene(), credit);
+    play.watch(20000_ms);
+    EXPECT_THAT(play.music(), testing::EndsWith("/music/p10.ogg"));
+    play_ending(play, {});
+    ASSERT_EQ(play.clip().label(), "credits");
+    EXPECT_THAT(play.music(), testing::EndsWith("/music/p10.ogg"));
+    play.tap("end_btn");
+    EXPECT_EQ(play.music(), "");
+}
+
 TEST(AccountsReview, RebuildsWhatTheAnimationShowed) {
     Playtest play{p1_8_1, sold()};
     const auto expect_step = [&](const std::string& button, std::size_t coins, const std::string& total) {
@@ -139,25 +153,51 @@ TEST(AccountsReview, RebuildsWhatTheAnimationShowed) {
     EXPECT_EQ(places(), household);
 }
 
-TEST(AccountsReview, HeadsBothRunsOfCoinsWithTheirTotals) {
+TEST(AccountsReview, HeadsEachRunOfCoinsByNameAndLeavesTheFiguresToTheSteps) {
     Playtest play{p1_8_1, sold()};
     play.await("main.income_btn");
-    EXPECT_EQ(play.text("main.cost_pane"), "Cost\n105");
-    EXPECT_EQ(play.text("main.profit_pane"), "Profit\n146");
+    // A total is told by its step and by the slip, never a second time over the coins.
+    EXPECT_EQ(play.text("main.cost_pane"), "Cost");
+    EXPECT_EQ(play.text("main.profit_pane"), "Profit");
     EXPECT_EQ(play.text("main.sum_slip"), "Income\n251\n\u2212\nCost\n105\n=\nProfit\n146");
     review(play, "income_btn");
-    EXPECT_EQ(play.text("main.income_pane"), "Income\n251");
+    EXPECT_EQ(play.text("main.income_pane"), "Income");
     EXPECT_EQ(play.text("main.cost_pane"), "");
     EXPECT_EQ(play.text("main.sum_slip"), "");
     review(play, "profit_btn");
-    EXPECT_EQ(play.text("main.cost_pane"), "Cost\n105");
+    EXPECT_EQ(play.text("main.cost_pane"), "Cost");
 
     play.tap("main.next_btn");
     play.await("main.living_btn2");
-    EXPECT_EQ(play.text("main.household_pane"), "Savings\n190");
+    EXPECT_EQ(play.text("main.household_pane"), "Savings");
+    EXPECT_EQ(play.text("main.title3"), "Savings\n190");
     EXPECT_EQ(play.text("main.sum_slip"), "Profit\n146\n\u2212\nLiving cost\n72\n=\nRemaining\n74");
     review(play, "living_btn2");
     EXPECT_EQ(play.text("main.sum_slip"), "");
+}
+
+/// A node of the scene that is in sight, as a rectangle of the stage, or nothing.
+std::optional<Rect> shown(const Node& node, std::string_view name) {
+    if (!node.visible) return {};
+    if (node.name() == name) return node.to_stage()(node.bounds());
+    for (const auto& child : node.children()) {
+        if (auto found = shown(*child, name)) return found;
+    }
+    return {};
+}
+
+TEST(AccountsPage, ShowsEachFarmStepBesideItsCoinsUntilTheSumTakesItsPlace) {
+    Playtest play{p1_8_1, sold()};
+    for (const int frame : {30, 60}) {
+        play.play_until([&] { return play.clip().frame() >= frame; });
+        play.watch(300_ms);
+        const auto art = shown(play.clip(), "page_art");
+        ASSERT_TRUE(art) << frame;
+        for (const Rect& coin : coins_of(play)) EXPECT_TRUE(art->overlap(coin).empty()) << frame;
+    }
+    play.await("main.income_btn");
+    EXPECT_FALSE(shown(play.clip(), "page_art"));
+    EXPECT_TRUE(shown(play.clip(), "sum_slip"));
 }
 
 TEST(AccountsDebt, EndsTheGame) {

@@ -1,5 +1,6 @@
 #include "core/rules/advice.h"
 #include "core/rules/score.h"
+#include "platform/log.h"
 #include "platform/storage.h"
 #include "support/playtest.h"
 
@@ -45,6 +46,18 @@ TEST(FinalResult, AGameIsRankedAndSavedOnceHoweverOftenItIsReopened) {
     }
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(std::to_string(entries[0].score), total);
+}
+
+TEST(FinalResult, ThePlayerIsToldWhichFileCouldNotBeWritten) {
+    for (const auto& [folder, told] : {std::pair{"storage/tefo", "the ranking could not be written"},
+                                       {"documents/tefo", "Not saved: the file could not be written."}}) {
+        Playtest play{SceneLabel::credit, finished()};
+        std::filesystem::remove_all(play.home / folder);
+        play.home.write(folder, "a file where the folder should be");
+        play.wait(2800_ms);
+        EXPECT_THAT(play.text("notice"), testing::HasSubstr(told)) << folder;
+        EXPECT_THAT(log::take_errors(), Contains(testing::HasSubstr(folder)));
+    }
 }
 
 TEST(FinalResult, CountersShowDebtAsNothingAndEveryDigitOfAFortune) {

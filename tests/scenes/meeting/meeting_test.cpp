@@ -55,6 +55,31 @@ TEST(BusinessMeeting, OnlyTheThreeDrawnCanBeVisitedAndEachCountsOnce) {
     play.play_to(SceneLabel::p1_10_0);
 }
 
+TEST(BusinessMeeting, APreviewClickInTheRouletteTurnsOneCardAndItsCommentWaitsForItsOwnClick) {
+    Playtest play{SceneLabel::p1_9_1};
+    const auto cards_up = [&] {
+        int up = 0;
+        for (int number = 1; number <= kPartnerCount; ++number)
+            up += play.text(fmt::format("main.card{}", number)).empty() ? 0 : 1;
+        return up;
+    };
+    play.tap("main.panel_out_btn");
+    play.await("main.card1");
+    play.tap("main.start_btn");
+    play.watch(450_ms);
+    ASSERT_EQ(cards_up(), 3) << "the first change has been shown";
+    play.tap("main.card7");
+    play.watch(50_ms);
+    EXPECT_EQ(cards_up(), 3) << "the cards that the roulette turned down stay down";
+    play.tap("main.stop_btn");
+    play.watch(2000_ms);
+    EXPECT_EQ(std::ranges::count(play.game().business_meeting, 1), 3);
+    EXPECT_NE(play.text("main.com1"), "") << "past START and STOP";
+    play.tap("main.com1");
+    play.watch(1000_ms);
+    EXPECT_EQ(play.text("main.com1"), "");
+}
+
 TEST(BusinessMeeting, InCoinModeEachVisitIsPaidOnceAndAPoorFarmerCanStillGoOn) {
     for (const auto& [money, visits] : {std::pair{0, 0}, {3, 1}, {7, 3}}) {
         Playtest play{SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"money", std::to_string(money)}}};
@@ -79,11 +104,11 @@ TEST(BusinessMeeting, TheMoneyMeterShowsThePaymentAndClosesAgain) {
     EXPECT_EQ(play.text("main.motiv_k"), "Money");
     play.tap("main.card1");
     play.watch(50_ms);
-    EXPECT_EQ(play.text("main.motiv_k"), "Savings") << "the caption comes with the opening, the amount after it";
+    EXPECT_EQ(play.text("main.motiv_k"), "") << "no caption, and the amount after the opening";
     play.watch(450_ms);
-    EXPECT_EQ(play.text("main.motiv_k"), "Savings\n7");
+    EXPECT_EQ(play.text("main.motiv_k"), "7");
     play.watch(1000_ms);
-    EXPECT_EQ(play.text("main.motiv_k"), "Savings\n5");
+    EXPECT_EQ(play.text("main.motiv_k"), "5");
     play.tap("main.panel.off_btn1");
     play.watch(3000_ms);
     EXPECT_EQ(play.text("main.motiv_k"), "Money");

@@ -70,16 +70,19 @@ TEST(Title, HousesWaitForTheLetterAndCoinsDropOnce) {
     EXPECT_EQ((*pile)->children().size(), 42U);
 }
 
-TEST(Title, ClosingTheLanguageMenuKeepsTheLanguage) {
+TEST(Title, TheLanguageMenuShowsTheWholeTitleInTheLanguageBeingChosenAndClosingItKeepsTheOld) {
     Playtest play{{.language = ""}};
     play.tap("main.futo.language_sel.lang_btn_j");
+    EXPECT_THAT(play.text(), AllOf(HasSubstr("はじめから"), Not(HasSubstr("New game"))));
     play.tap("main.futo.tomei_tojirul_btn4");
     EXPECT_EQ(language_file(play), "en") << "so that the menu does not open again at the next start";
+    EXPECT_THAT(play.text(), HasSubstr("New game"));
     read_letter(play);
 
     play.tap("main.futo.language_btn");
     play.tap("main.futo.language_sel.lang_btn_f");
-    EXPECT_THAT(play.text("main.house_view"), HasSubstr("New game"));
+    EXPECT_THAT(play.text("main.house_view"), HasSubstr("Nouvelle partie"));
+    EXPECT_THAT(play.text("main.house_view2"), HasSubstr("Continuer"));
     play.tap("main.futo.language_sel.ok_btn");
     EXPECT_EQ(language_file(play), "fr");
     EXPECT_THAT(play.text("main.house_view"), HasSubstr("Nouvelle partie"));
@@ -145,6 +148,8 @@ TEST(Title, TellsOnceWhatBecameOfEachDamagedFile) {
         EXPECT_THAT(told, HasSubstr("tefo/tefo_ranking.txt.damaged-1")) << language;
         EXPECT_THAT(told, Not(HasSubstr("xml/vegetable"))) << "told already";
         EXPECT_TRUE(play.offers("main.file_notices.close_btn"));
+        read_letter(play);
+        EXPECT_TRUE(play.offers("main.help_btn")) << "the notice leaves the help button free";
 
         play.off().main.go_to(SceneLabel::p0_0);
         play.wait(500_ms);
@@ -162,6 +167,23 @@ TEST(Title, ADamagedBalanceFileIsToldBeforeTheGameEnds) {
     EXPECT_THROW(Playtest({.language = "fr", .data = data.path()}), DataError);
     EXPECT_THAT(Driver::take_told_before_ending(), ElementsAre(AllOf(HasSubstr("xml/tefo.xml"), HasSubstr("ligne"))));
     log::take_errors();
+}
+
+TEST(Title, TheRankingHasARowForEachPlaceWonAndNothingForTheRest) {
+    for (const int count : {0, 3}) {
+        Playtest play;
+        give_file(play, "storage/tefo/tefo_ranking.txt", records(count));
+        read_letter(play);
+        play.tap("main.futo.ranking_btn");
+        play.wait(1000_ms);
+        std::string rows = "Best farmers";
+        for (int place = 1; place <= 10; ++place) {
+            const std::string row = play.text(fmt::format("main.futo.ranking.ranking{}", place));
+            EXPECT_EQ(!row.empty(), place <= count) << place;
+            if (!row.empty()) rows += "\n" + row;
+        }
+        EXPECT_EQ(play.text("main.futo.ranking"), rows);
+    }
 }
 
 TEST(SlotMenu, ASavedGameIsContinuedWithoutTheLetter) {

@@ -1,15 +1,29 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <pugixml.hpp>
 
 #include "platform/log.h"
 #include "platform/snapshot.h"
+#include "scenes/planning/plan/tasks.h"
 #include "support/playtest.h"
 
 namespace tefo {
 namespace {
 
 using testing::HasSubstr;
+
+/// How many of the calendars show that their months go on before and after those in sight.
+std::pair<int, int> strips_going_on(const Node& node) {
+    if (!node.visible) return {};
+    std::pair<int, int> count{node.name() == "more_before", node.name() == "more_after"};
+    for (const auto& child : node.children()) {
+        const auto [before, after] = strips_going_on(*child);
+        count.first += before;
+        count.second += after;
+    }
+    return count;
+}
 
 TEST(ActionPlan, OffersWhatTheVisitsSoFarCallFor) {
     struct Case {
@@ -46,7 +60,7 @@ TEST(ActionPlan, OffersWhatTheVisitsSoFarCallFor) {
     }
 }
 
-TEST(ActionPlan, TheArrowMarksTheStartAndTheMonthOfTheBestPrice) {
+TEST(ActionPlan, TheArrowMarksTheStartAndTheBestPriceAndTheEdgesShowWhereTheMonthsGoOn) {
     constexpr std::array kHarvestPosition{0, 6, 6, 5, 6, 5, 5, 6, 6, 0};
     for (int vegeNo = 1; vegeNo <= kCropCount; ++vegeNo) {
         Playtest play{SceneLabel::p1_14_1,
@@ -60,9 +74,26 @@ TEST(ActionPlan, TheArrowMarksTheStartAndTheMonthOfTheBestPrice) {
             EXPECT_EQ(!play.text("main.yaji").empty(), position == 1 || position == kHarvestPosition.at(vegeNo - 1))
                 << "crop " << vegeNo << " at " << position;
             EXPECT_EQ(play.offers("main.tomei_1_btn"), position > 1);
+            EXPECT_EQ(strips_going_on(play.clip()), std::pair(position > 1 ? 2 : 0, position < 6 ? 2 : 0)) << position;
             play.tap(forward);
         }
         EXPECT_EQ(play.clip().label(), "pos6");
+    }
+}
+
+TEST(InFieldTraining, TheHandbookNamesEachStepAsTheActionPlanDoes) {
+    // The handbook heads its steps with the titles of the training file's rows, which the game itself never shows.
+    for (const auto& [language, suffix] : {std::pair{"en", ""}, {"fr", "_fr"}, {"jp", "_jp"}, {"sp", "_sp"}}) {
+        const Playtest play{{.language = language}};
+        pugi::xml_document file;
+        ASSERT_TRUE(file.load_file(fmt::format("{}/xml/InFieldTraining{}.xml", TEFO_SOURCE_DIR, suffix).c_str()));
+        std::vector<std::string> titles;
+        for (const pugi::xml_node row : file.child("ROWSET").children("ROW"))
+            titles.emplace_back(row.child_value("FIELD1"));
+        ASSERT_EQ(titles.size(), 8U);
+        for (int task = 1; task < kTaskCount; ++task) {
+            EXPECT_EQ(titles.at(task + 1), look_of(static_cast<Task>(task)).name.str()) << language;
+        }
     }
 }
 

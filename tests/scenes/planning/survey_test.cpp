@@ -26,6 +26,17 @@ const Node* find_named(const Node& node, std::string_view name) {
     return nullptr;
 }
 
+/// Where the first line of a talk at a stall stands, on the stage.
+constexpr double kFirstLineTop = 196 + 30;
+
+/// The top of a line of the talk at the stall, on the stage.
+double top_of_line(const Playtest& play, int number) {
+    const Node* line = find_named(play.clip(), fmt::format("line{}", number));
+    if (line == nullptr) return -1;
+    const Node* box = find_named(*line, "box");
+    return box->to_stage()(box->bounds()).y;
+}
+
 void enter_street(Playtest& play) {
     play.tap("main.ok_btn");
     play.wait(1000_ms);
@@ -77,6 +88,23 @@ TEST(Survey, AStallThatTheStreetHasPassedIsGoneWhole) {
     EXPECT_EQ(play.text(stall(kTomato) + ".name"), "");
     EXPECT_EQ(play.text(stall(kPotato) + ".name"), "");
     EXPECT_EQ(play.text(stall(kBulbOnion) + ".name"), "Bulb onion");
+}
+
+TEST(Survey, SaysWhatToDoUntilAllFourHaveAsked) {
+    Playtest play{SceneLabel::p1_12_1, kAllRight};
+    EXPECT_EQ(play.text("main.prompt"), "");
+    enter_street(play);
+    const std::string prompt = "Choose a stall for the one whose turn it is.";
+    EXPECT_EQ(play.text("main.prompt"), prompt);
+    int sent = 0;
+    for (const int vegeNo : {kTomato, kCabbage, kCarrot, kPotato}) {
+        visit(play, vegeNo);
+        EXPECT_EQ(play.text("main.prompt"), "") << "behind the talk";
+        play.tap("main.line_cast.close_btn");
+        play.watch(1500_ms);
+        EXPECT_EQ(play.text("main.prompt"), ++sent < 4 ? prompt : "") << sent;
+    }
+    EXPECT_THAT(play.text("main.com1"), HasSubstr("All four have asked"));
 }
 
 TEST(Survey, OneExportStallClosesTheOthersAndASecondLookCostsNoTurn) {
@@ -152,15 +180,33 @@ TEST(Survey, TheTalkScrollsByArrowsOnADesktopAndByDraggingOnAPhone) {
             }
         }
         play.watch(1000_ms);
-        // The last answer is reached, with its question still above it and no empty page below.
+        // The last answer stands where the first line stood, and no further.
         const std::string shown = play.text("main.line_cast.line_in");
-        EXPECT_THAT(shown, testing::EndsWith(fmt::format("{}\n{}", its_question, last_line)));
+        EXPECT_THAT(shown, testing::StartsWith(last_line));
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr(its_question)));
         EXPECT_THAT(shown, testing::Not(testing::HasSubstr(first_line)));
-        const Node* line = find_named(play.clip(), "line6");
-        ASSERT_NE(line, nullptr);
-        const Node* last = find_named(*line, "box");
-        constexpr double kFootOfTheTalk = 196 + 866 - 30;
-        EXPECT_NEAR(last->to_stage()(last->bounds()).bottom(), kFootOfTheTalk, 1);
+        EXPECT_NEAR(top_of_line(play, 6), kFirstLineTop, 1);
+    }
+}
+
+TEST(Survey, EachLineOfTheTalkIsAStopOfTheDownArrow) {
+    struct Case {
+        std::string quiz_ans;
+        std::vector<int> lines;
+    };
+    for (const Case& expected : std::vector<Case>{{"3,12300,12300,1,1,3", {1, 2, 3, 4, 5, 6}},
+                                                  {"3,10045,12300,1,1,3", {3, 4}},
+                                                  {"3,12300,12300,3,1,3", {2}}}) {
+        SCOPED_TRACE(expected.quiz_ans);
+        Playtest play{SceneLabel::p1_12_1, {{"quiz_ans", expected.quiz_ans}}};
+        enter_street(play);
+        visit(play, kTomato);
+        for (const int line : expected.lines) {
+            EXPECT_NEAR(top_of_line(play, line), kFirstLineTop, 1);
+            EXPECT_EQ(play.offers("main.line_cast.houkou_D"), line != expected.lines.back());
+            if (line != expected.lines.back()) play.tap("main.line_cast.houkou_D");
+            play.watch(1000_ms);
+        }
     }
 }
 
@@ -221,11 +267,29 @@ TEST(ComparisonGraph, SortsTheBarsStablyAndOffersNextOnceAllThatWasPickedHasBeen
     play.wait(5000_ms);
     for (const char* absent : {"main.cate_btn21", "main.cate_btn24", "main.next_btn2"})
         EXPECT_FALSE(play.offers(absent));
+    for (const char* resting : {"main.cate_btn21", "main.cate_btn24"})
+        EXPECT_NE(play.text(resting), "") << "a category not offered is still in sight";
     play.tap("main.cate_btn23");
     play.wait(2999_ms);
     EXPECT_FALSE(play.offers("main.next_btn2"));
     play.wait(1_ms);
     EXPECT_TRUE(play.offers("main.next_btn2"));
+}
+
+TEST(ComparisonGraph, RingsTheBestCropWhicheverWayItsBarRuns) {
+    Playtest play{SceneLabel::p1_12_4, {{"quiz_ans", "3,12300,10045,1,1,3"}, {"shop_vegetable", "5,6,2,4"}}};
+    // Short is best for the cost, long for the price; the bars stand shortest first either way.
+    for (const auto& [button, category, best_place] :
+         {std::tuple{"main.cate_btn22", Category::cost, 0}, std::tuple{"main.cate_btn23", Category::price, 3}}) {
+        play.tap(button);
+        play.wait(3000_ms);
+        const auto bars = graph_bars(play.game(), play.off().core.data, category);
+        const auto best = std::ranges::find(bars, best_place, &GraphBar::place) - bars.begin();
+        const Node* ring = find_named(play.clip(), "best");
+        const Node* icon = find_named(play.clip(), fmt::format("vege2{}", best + 1));
+        ASSERT_TRUE(ring && icon) << button;
+        EXPECT_TRUE(ring->to_stage()(ring->bounds()).contains(icon->to_stage()(icon->bounds()).centre())) << button;
+    }
 }
 
 TEST(Survey, TheRoadToThePlanIsPlayedWithGoodAndBadAnswersInEveryLanguage) {

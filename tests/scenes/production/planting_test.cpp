@@ -76,6 +76,19 @@ TEST(Planting, AloneThereAreThirtySecondsAndNextWaitsForTheResult) {
     }
 }
 
+TEST(Planting, StartingPlayShutsTheMotivationMeter) {
+    for (const char* wife_join : {"1", "0"}) {
+        Playtest play{p1_17_1, {{"wife_join", wife_join}}};
+        play.tap("main.demo_btn");
+        play.tap("main.motiva.to_mei_btn");
+        play.watch(1000_ms);
+        ASSERT_TRUE(play.offers("main.motiva.mot_off"));
+        play.tap("main.start_btn");
+        play.watch(2000_ms);
+        EXPECT_FALSE(play.offers("main.motiva.mot_off")) << "the open meter would cover the field";
+    }
+}
+
 TEST(Planting, ACropWithoutFiguresIsLedPast) {
     for (const SceneLabel label : {p1_17_0, p1_17_1}) {
         Playtest play{label, {{"use_vegetable", "1,7,5,8"}}};

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "playtest/roads.h"
 #include "support/playtest.h"
 
@@ -33,6 +35,19 @@ TEST(Purchase, BooksTheBestInputsInEveryLanguage) {
     }
 }
 
+TEST(PurchaseLeadIn, EveryLineIsOnTheScreenHoweverFastThePlayerTaps) {
+    for (const char* route_type : {"1", "2"}) {
+        Playtest play{p1_6_0, {{"route_type", route_type}}};
+        std::set<std::string> seen;
+        while (play.scene() == p1_6_0) {
+            play.tap(Point{960, 600});
+            play.wait(20_ms);
+            if (const std::string line = play.text("main.fuki"); !line.empty()) seen.insert(line);
+        }
+        EXPECT_EQ(seen.size(), 2U) << route_type;
+    }
+}
+
 TEST(Purchase, TheProjectsFarmerGetsOnlyStandardSeedAndOneThingAtATime) {
     for (const char* language : kLanguageWords) {
         Playtest play{
@@ -50,6 +65,18 @@ TEST(Purchase, TheProjectsFarmerGetsOnlyStandardSeedAndOneThingAtATime) {
         play.play_to(p1_17_0n);
         EXPECT_EQ(play.game().money, 100 - 17 - 30);
     }
+}
+
+TEST(Purchase, SaysEachThingOnceAndNamesNextOnlyOnceItIsThere) {
+    Playtest play{p1_6_1};
+    tap_and_watch(play, {"main.ex.ok_btn"});
+    EXPECT_THAT(play.text("main.last_com"), testing::Not(testing::HasSubstr("NEXT")));
+    tap_and_watch(play, {kFirstSeed});
+    // The receipt says where the packet went; the shelf only ticks it off.
+    EXPECT_EQ(play.text("main.s_panel1.s_panel.s_panel_1.reason"), "");
+    std::size_t carts = 0;
+    for (const ShownText& shown : play.texts()) carts += shown.text == "In your cart" ? 1 : 0;
+    EXPECT_EQ(carts, 1);
 }
 
 TEST(Purchase, RefusesAToolThatWouldTakeTheSeedMoney) {

@@ -27,8 +27,8 @@ const Question& question(int qno) {
          _("Prices change from year to year. Aim for what your market wants now, not for what you grew before."),
          _("Export buyers want large amounts and strict quality. Start with what your own market buys.")},
         {2, "quiz/lessons#couple", _("Should your partner take part in the training too?")},
-        {3, "quiz/lessons#couple", _("Why should your partner take part?"),
-         _("Exactly! When you both plan and both share the earnings, you both give the farm your best.")},
+        {3, "quiz/lessons#couple", _("Why bring your partner?"),
+         _("Exactly! Plan together and share the earnings, and you each give your best.")},
     }};
     return questions.at(static_cast<std::size_t>(qno - 1));
 }

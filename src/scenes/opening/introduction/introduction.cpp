@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/opening/chapter.h"
+#include "scenes/opening/introduction/hen.h"
 #include "scenes/opening/pointing_hand.h"
 #include "ui/layers.h"
 
@@ -12,6 +13,7 @@ Introduction::Introduction(const Place& where, const Household& household) : Sce
     mot_call.place<PointingHand>("");
     item_sekashi.place<PointingHand>("", {}, 180);
     place_replay_buttons();
+    if (game().farmers_type == kYouths) man2.carry<Hen>("omake", man2.facing);
 
     at(1).aplay(10).pose(man, "pose4").hide(mot_call).hide(item_sekashi).hide(replay_buttons_);
     at(4).music("p7");

@@ -70,6 +70,7 @@ Envelope::Envelope(const Place& place) : Widget{place} {
     at(68).run([this] {
         offer_close("tomei_tojirul_btn4", kLanguageCorner + Point{LanguageMenu::kSize.w - 30, 30}, [this] {
             core().language_mode = bak_language_mode;
+            off().apply_language();
             if (core().open_language_menu_f) core().save_language_mode();
             leave_language_menu("p16");
         });
@@ -102,11 +103,11 @@ void Envelope::place_idle_buttons() {
     coins.on_click = opens("p19", "on2");
     mail.hit_area = coins.hit_area = kThingAndTag;
 
-    constexpr Size kButton{304, 104};
-    idle_.place<PushButton>("language_btn", {1754, 61},
+    constexpr Size kButton{310, 104};
+    idle_.place<PushButton>("language_btn", {1757, 61},
                             ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
                             opens("p17", "language"));
-    idle_.place<PushButton>("ranking_btn", {1754, 189},
+    idle_.place<PushButton>("ranking_btn", {1757, 189},
                             ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
                             opens("p17", "ranking"));
 }

@@ -9,7 +9,7 @@
 namespace tefo {
 namespace {
 
-constexpr double kWidth = 1150;
+constexpr double kWidth = 1060;
 constexpr double kTop = 128;
 constexpr double kSentence = 92;
 constexpr double kFileLine = 48;

@@ -48,6 +48,8 @@ void LanguageMenu::show_choice() {
         button.offer([this, language = choice.language] {
             sound("p18");
             core().language_mode = language;
+            // The whole title follows the choice at once, not only the menu.
+            off().apply_language();
             show_choice();
         });
     }

@@ -48,10 +48,7 @@ void add_title_help(HelpBoard& board) {
 
     Node& saving = add_page(board, _("Stopping and coming back"),
                             _("The button at the top left saves your game. The blue house takes you back to it."));
-    saving
-        .place<PushButton>("", {300, 225},
-                           ButtonLook{_("Save & exit"), {224, 110}, Tone::calm, "ui/kit#glyph-exit", true})
-        .set({.scale = 1.6});
+    saving.place<PushButton>("", {300, 225}, button::corner(_("Save & exit"))).set({.scale = 1.6});
     saving.place<Picture>("", {630, 225}, "ui/kit#glyph-arrow", 2).tinted(palette::kSoil);
     saving.place<Picture>("", {1040, 384}, "opening/title#continue-house");
 }

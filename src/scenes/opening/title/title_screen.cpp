@@ -11,7 +11,7 @@ namespace tefo {
 namespace {
 
 /// Between the quit button and the help button.
-constexpr Point kFileNotices{268, 14};
+constexpr Point kFileNotices{260, 14};
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void TitleScreen::place_farmers() {
         farmers_.push_back(&place<Figure>(fmt::format("man{}", type), feet, cast::farmer_of(type), inwards, 0.52));
     }
     for (Figure* farmer : farmers_) farmer->face("f7");
-    coinArea.bring_to_front();
+    // The coins, placed before the farmers, fall behind the woman who stands over the pile and land at her feet.
 }
 
 void TitleScreen::greet() {

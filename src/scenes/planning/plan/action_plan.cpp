@@ -113,7 +113,10 @@ private:
         const double reach = half - 60;
         const Point middle{kUpperCalendar.x + Calendar::kWindow.centre().x, kLowerCalendar.y - 40};
         Pressable& area = place<Pressable>(name, middle + Point{direction * reach, 0});
-        area.face.place<PushButton>("", {}, direction < 0 ? button::left() : button::right());
+        // Quieter than the training button, which is the way on.
+        ButtonLook look = direction < 0 ? button::left() : button::right();
+        look.tone = Tone::calm;
+        area.face.place<PushButton>("", {}, look);
         area.hit_area = Rect{direction < 0 ? reach - half : -reach, kUpperCalendar.y - middle.y, half,
                              kLowerCalendar.y + Calendar::kSize.h - kUpperCalendar.y};
         area.visible = false;
@@ -122,7 +125,8 @@ private:
 
     Text& place_arrow() {
         constexpr Size kTag{560, 58};
-        Box& tag = yaji.place<Box>("", {20, -78}, kTag, BoxStyle{palette::kCream, kTag.h / 2});
+        // Clear of the arrow's head, which is 42 pixels to each side.
+        Box& tag = yaji.place<Box>("", {58, -78}, kTag, BoxStyle{palette::kCream, kTag.h / 2});
         yaji.place<Picture>("", {}, "planning/tasks#arrow");
         return tag.place<Text>("caption", {24, 0}, Size{kTag.w - 36, kTag.h}, Words{}, TextStyle{.size = 40});
     }

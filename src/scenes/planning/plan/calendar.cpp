@@ -25,13 +25,28 @@ double x_of(double months) {
     return Calendar::kCursorX + (months - 0.5) * Calendar::kMonthWidth;
 }
 
-void place_month(Node& strip, const CropSchedule& schedule, int column) {
+/// A row of ever paler bands over one side of the window, fading the strip into the panel.
+Node& place_edge(Node& calendar, bool right) {
+    constexpr int kSteps = 8;
+    constexpr double kStep = 11;
+    const Rect window = Calendar::kWindow;
+    Node& edge = calendar.place(right ? "more_after" : "more_before",
+                                {right ? window.right() - kSteps * kStep : window.x, window.y});
+    for (int step = 0; step < kSteps; ++step) {
+        Box& band = edge.place<Box>("", {step * kStep, 0}, Size{kStep, window.h}, BoxStyle{palette::kCream});
+        const double towards_cut = (right ? step + 1 : kSteps - step) / static_cast<double>(kSteps);
+        band.alpha = towards_cut * towards_cut;
+    }
+    return edge;
+}
+
+void place_month(Node& strip, const CropSchedule& schedule, int column, Color months) {
     constexpr Size kColumn{Calendar::kMonthWidth, Calendar::kWindow.h};
     const bool is_peak = column == schedule.peak_column;
     const bool is_leap = column == CropSchedule::kLeapColumn && !schedule.leap.empty();
     const Color ground = is_peak ? palette::kPaleMaize : column % 2 == 0 ? palette::kPaper : palette::kCream;
     Box& month = strip.place<Box>("", {x_of(column), Calendar::kWindow.y}, kColumn, BoxStyle{ground});
-    const Color band = is_peak ? palette::kMaize : is_leap ? palette::kDeepSoil : palette::kDeepLeaf;
+    const Color band = is_peak ? palette::kMaize : is_leap ? palette::kDeepSoil : months;
     month.place<Box>("", {2, 0}, Size{kColumn.w - 4, kHeader}, BoxStyle{band, 12});
     month.place<Text>("month", {}, Size{kColumn.w, kHeader},
                       is_leap ? schedule.leap : month_name(schedule.month_in(column)),
@@ -71,15 +86,27 @@ Calendar::Calendar(const Place& place, int slot, int vegeNo) : Node{place} {
     window.mask = kWindow;
     strip_ = &window.place("calender" + number);
     const CropSchedule& schedule = schedule_of(vegeNo);
-    for (int column = kFirstColumn; column <= kLastColumn; ++column) place_month(*strip_, schedule, column);
+    // Each strip has months of its own; their bands differ so that the two are not read as one table.
+    const Color months = slot == 2 ? palette::kDeepLeaf : palette::kDeepLake;
+    for (int column = kFirstColumn; column <= kLastColumn; ++column) place_month(*strip_, schedule, column, months);
     for (int task = 0; task < kTaskCount; ++task) {
         const CropSchedule::Span span = schedule.tasks.at(task);
         if (span.to > span.from) place_bar(*strip_, static_cast<Task>(task), span);
     }
+    left_edge_ = &place_edge(*this, false);
+    right_edge_ = &place_edge(*this, true);
+    show_edges(0);
 }
 
 void Calendar::slide_to(int column) {
     strip_->slide({.x = -kMonthWidth * column}, {Easing::SHOW_DURATION.ticks / 2});
+    show_edges(column);
+}
+
+void Calendar::show_edges(int column) {
+    // In sight are the month before the cursor's and the three after it; the strip goes back only to the first month.
+    left_edge_->visible = column > 0;
+    right_edge_->visible = column + 3 < kLastColumn;
 }
 
 }  // namespace tefo

@@ -21,7 +21,12 @@ public:
     void slide_to(int column);
 
 private:
+    /// Pale edges that show the strip going on past the window, on whichever side it does.
+    void show_edges(int column);
+
     Node* strip_;
+    Node* left_edge_;
+    Node* right_edge_;
 };
 
 }  // namespace tefo

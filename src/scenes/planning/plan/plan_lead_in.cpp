@@ -27,7 +27,7 @@ public:
         at(32)
             .aplay(30)
             .face(man2, "f6")
-            .say(man, "pose1_7", "f6", _("So we plan backwards! Let us put every task on a calendar."));
+            .say(man, "pose1_7", "f6", _("So we plan backwards! Let's put every task on a calendar."));
         at(35).aplay(3).face(man2, "f6").face(man, "f6").face(man3, "f2");
         leave_at(45);
 

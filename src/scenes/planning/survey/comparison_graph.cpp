@@ -21,6 +21,10 @@ constexpr int kBlocks = 10;
 constexpr Point kFirstButton{178, 280};
 constexpr Size kButton{300, 140};
 constexpr double kButtonPitch = 200;
+/// The look of a category that is not offered.
+constexpr double kResting = 0.45;
+/// Low enough for the hand, lying on its side, to be wholly out of sight.
+constexpr double kHandAway = kStage.h + 120;
 
 struct View {
     std::string_view label;
@@ -29,6 +33,8 @@ struct View {
     Words reading;
     Color color;
     std::string_view glyph;
+    /// The bars stand shortest first, so the best crop is on the top row, or on the bottom one when long is good.
+    bool long_is_better = false;
 };
 
 const View& view_of(Category category) {
@@ -38,7 +44,7 @@ const View& view_of(Category category) {
         {"cost2", _("Growing cost"), _("A short bar is better: less of the income goes on costs."),
          palette::kDeepTomato, "ui/kit#input-seed"},
         {"price2", _("Market price"), _("A long bar is better: each kilo fetches more."), palette::kDeepLeaf,
-         "ui/kit#coin"},
+         "ui/kit#coin", true},
         {"retailers2", _("Who buys"), _("A crop earns only when somebody buys."), palette::kDeepLake, "ui/kit#medal"},
     }};
     return kViews.at(static_cast<std::size_t>(category));
@@ -72,7 +78,7 @@ class ComparisonGraph final : public Scene {
     Picture& market = retailers.place<Picture>("", {20, 4}, "planning/notes#market");
     Figure& trader = retailers.place<Figure>("man", {kBars.w - 110, 302}, "stallholder-3", Facing::left, 0.47);
     Picture& pointer = place<Picture>("", {kBoard.x - 8, 0}, "planning/notes#pointer");
-    Picture& hand = place<Picture>("hand", {kFirstButton.x + 90, kStage.h}, "ui/kit#pointing-hand");
+    Picture& hand = place_hand();
     StateButton& next_btn2 = place<StateButton>("next_btn2", button::kNextCorner, button::next(), "next_btn");
     CommentPanel& next_ex = place<CommentPanel>("next_ex", {}, CommentPanel::Variant::plain,
                                                 _("Keep your best two in mind. Press NEXT to vote."));
@@ -100,8 +106,8 @@ public:
             TextStyle{.size = 48});
         trader.pose("pose4");
 
-        const Look pointing{.y = buttons_.begin()->second->y + 20};
-        const Look hand_away{.y = kStage.h + 20};
+        const Look pointing{.y = buttons_.begin()->second->y};
+        const Look hand_away{.y = kHandAway};
         at(1).aplay(3).hide(retailers);
         at(3).pose(officer, "pose5");
         at(5).aplay(10).sound("p47").slide(hand, pointing, Easing::HIDE_DURATION);
@@ -141,17 +147,26 @@ private:
         }
     }
 
+    /// Pointing in from the right, so that it leaves the caption of the button it points at in sight.
+    Picture& place_hand() {
+        Picture& made =
+            place<Picture>("hand", {kFirstButton.x + kButton.w / 2 - 6, kHandAway}, "ui/kit#pointing-hand", 0.8);
+        made.rotation = -90;
+        return made;
+    }
+
     void place_buttons() {
         for (const Category category : kCategories) {
             const int number = static_cast<int>(category);
             PushButton& button = place<PushButton>(fmt::format("cate_btn2{}", number + 1),
                                                    kFirstButton + Point{0, number * kButtonPitch},
                                                    ButtonLook{view_of(category).name, kButton});
-            show_glyph(place_badge(button.face, {0, -kButton.h / 2 - 20}, 72), view_of(category).glyph, 48);
+            // A category that the quiz did not weigh stays in sight, so that the player learns that it exists, but
+            // takes no click.
             if (is_weighed(game().quiz_ans, category)) {
                 buttons_[category] = &button;
             } else {
-                button.visible = false;
+                button.alpha = kResting;
             }
         }
         hand.bring_to_front();
@@ -188,7 +203,8 @@ private:
     void put_part_grp(Category category) {
         constexpr Size kBlock{66, 110};
         std::size_t row = 0;
-        for (const GraphBar& bar : graph_bars(game(), data(), category)) {
+        const auto bars = graph_bars(game(), data(), category);
+        for (const GraphBar& bar : bars) {
             icons_.at(row++)->slide({.y = kFirstRow + bar.place * kRowHeight});
             for (int i = 0; i < kBlocks; ++i) {
                 Box& block =
@@ -200,6 +216,19 @@ private:
                 block.after(1000_ms + 150_ms * i, [&block] { block.visible = true; });
             }
         }
+        mark_best(view_of(category).long_is_better ? static_cast<int>(bars.size()) - 1 : 0);
+    }
+
+    /// A gold rim round the row that does best, the same mark on every view, once its bars have grown.
+    void mark_best(int place) {
+        constexpr double kAround = 8;
+        const Rect row{-kBars.x, place * kRowHeight, kBoard.w - 2 * kHeading.x, kRowHeight};
+        Box& rim =
+            grparea.place<Box>("best", Point{row.x + kHeading.x - kAround, row.y + 2},
+                               Size{row.w + 2 * kAround - 8, row.h - 4}, BoxStyle{{0, 0}, 28, palette::kMaize, 7});
+        rim.place<Picture>("", {row.w + kAround - 44, row.h / 2}, "ui/kit#medal", 0.42).centred();
+        rim.set({.alpha = 0});
+        rim.tween({.alpha = 1}, 300_ms, {.delay = 1000_ms + 150_ms * kBlocks});
     }
 
     void on_next_btn2() {

@@ -8,6 +8,7 @@
 #include "ui/comment_panel.h"
 #include "ui/dog.h"
 #include "ui/help.h"
+#include "ui/panel.h"
 #include "ui/scene.h"
 #include "ui/tap_guard.h"
 
@@ -19,6 +20,10 @@ constexpr int kPositions = 4;
 constexpr double kColumnWidth = 470;
 /// Between the stalls of one column, with their visitors, and those of the next.
 constexpr double kWindowLeft = 440;
+/// Short of the stage's edge, so that the next column is wholly out of sight and the street runs on beyond the last.
+constexpr double kWindowRight = 1880;
+/// The standing prompt, between the end button and the help button.
+constexpr Rect kPrompt{262, 14, 1088, 100};
 constexpr Duration kHurryInterval = 30'000_ms;
 /// The crops of the far row and then of the near one, from the left.
 constexpr std::array<int, kCropCount> shop_dt{kTomato, kBulbOnion, kCabbage,      kFrenchBean, kCoffee,
@@ -40,6 +45,7 @@ class MarketStreet final : public Scene {
     PushButton& houkou_L = place<PushButton>("houkou_L", {430, 590}, button::left());
     PushButton& houkou_R = place<PushButton>("houkou_R", {1846, 590}, button::right());
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
+    Node& prompt = place_prompt();
     CommentPanel& com1 = place<CommentPanel>("com1", {}, CommentPanel::Variant::plain,
                                              _("All four have asked. Press a stall to hear it again, or press NEXT."));
     HelpBoard& help_board = place<HelpBoard>("help_board");
@@ -67,11 +73,12 @@ public:
         on_tap(houkou_L, [this] { scroll_to(position_ - 1); });
         on_tap(houkou_R, [this] { scroll_to(position_ + 1); });
 
-        at(1).aplay(10).hide(houkou_L).hide(houkou_R).hide(turns).hide(ex);
+        at(1).aplay(10).hide(houkou_L).hide(houkou_R).hide(turns).hide(ex).hide(prompt);
         at(2).show(ex);
         at(3).offer(ok_btn, "p1", "in").sound("p40");
         at(5).astop();
         at(7, "in").aplay(2).show(turns).send(help_btn, "on").hide(ex).send(ok_btn, "off");
+        at(13).show(prompt);
         at(11).music("p13");
         at(13, "sell").aplay(10).show(houkou_R).run([this] { next_turn(); }).sound("p43");
         at(19).astop();
@@ -93,7 +100,7 @@ private:
     void place_stalls() {
         street.slides = shops.slides = true;
         street.place<Picture>("", {}, "planning/street");
-        shops.parent()->mask = Rect{kWindowLeft, 0, kStage.w - kWindowLeft, kStage.h};
+        shops.parent()->mask = Rect{kWindowLeft, 0, kWindowRight - kWindowLeft, kStage.h};
         int position = 0;
         for (const int vegeNo : shop_dt) {
             const int column = position % kColumns;
@@ -106,6 +113,15 @@ private:
             stall.tween({.alpha = 1}, 150_ms, {.delay = 30_ms * position});
         }
         shops.place<Dog>("dog", {2950, 1010});
+    }
+
+    /// What to do, kept in sight while there are members to send.
+    Node& place_prompt() {
+        Node& strip = place("prompt", kPrompt.corner());
+        strip.place<Panel>("", {}, kPrompt.size(), Panel::Border::sides);
+        strip.place<Text>("text", {Panel::kBand, 0}, Size{kPrompt.w - 2 * Panel::kBand, kPrompt.h},
+                          _("Choose a stall for the one whose turn it is."), TextStyle{.size = 40});
+        return strip;
     }
 
     void scroll_to(int position) { go_to(fmt::format("pos{}", position)); }
@@ -123,6 +139,7 @@ private:
             sekashi();
         } else {
             turns.light(0);
+            prompt.visible = false;
             com1.go_to("on");
         }
     }
@@ -162,6 +179,7 @@ private:
     void open_dialogue(int shopNo) {
         const int member = stalls_.at(shopNo)->visitor();
         line_cast = place<ShopDialogue>("line_cast", {}, shopNo, member, [this] { disp_man(); });
+        prompt.visible = false;
         turns.light(member);
         turns.set_layer(layer::kControl + 2);
     }
@@ -170,6 +188,7 @@ private:
         sound("p16");
         line_cast->remove();
         turns.set_layer(0);
+        prompt.visible = manptr < kSurveyTurns.size();
         next_turn();
     }
 

@@ -101,10 +101,7 @@ ShopDialogue::ShopDialogue(const Place& place, int vegeNo, int member, Action on
         line_scr.push_back(top - kFirstLineTop);
         top += height + kBetweenLines;
     }
-    // Scrolling stops once the last line is in sight at the foot, so that no page is left half empty.
-    const double deepest = std::max(0.0, top - kBetweenLines + kFirstLineTop - kColumn.h);
-    for (double& scroll : line_scr) scroll = std::min(scroll, deepest);
-    line_scr.erase(std::ranges::unique(line_scr).begin(), line_scr.end());
+    // A stop for each line, which brings it where the first one stood.
     if (line_scr.empty()) line_scr.push_back(0);
     line_in->hit_area = Rect{0, 0, kColumn.w, top + kColumn.h};
 

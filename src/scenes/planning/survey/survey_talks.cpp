@@ -73,7 +73,7 @@ std::array<Words, 4> lines_after(SurveyOutcome outcome) {
     return {_("We had made up our minds before we came, so we learned little."),
             _("People here were buying all around us, and we never asked what."),
             _("Next time we ask what this market wants, and choose afterwards."),
-            _("Come, no long faces. Let us see what we did find out.")};
+            _("Come, no long faces. Let us see what we found out.")};
 }
 
 /// Each of the four says what the survey brought.

@@ -11,7 +11,8 @@
 namespace tefo {
 namespace {
 
-constexpr Size kRow{300, 184};
+/// Short enough for the four to end above the remark that slides up along the foot.
+constexpr Size kRow{300, 160};
 constexpr double kGap = 14;
 constexpr Size kDisc{96, 96};
 constexpr Point kBesidePortrait{236, kRow.h / 2};
