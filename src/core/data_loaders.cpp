@@ -142,14 +142,25 @@ std::map<std::string, std::string> read_sales_lines(Element type) {
     return lines;
 }
 
-/// Hands the root element of a file to `read`, unless the file is missing, empty or of no use.
+DataError unreadable_file(const std::string& path, const FileError& error) {
+    std::string_view reason = error.what();
+    if (reason.starts_with(path + ": ")) reason.remove_prefix(path.size() + 2);
+    return {path, 0, reason};
+}
+
+/// Hands the root element of a file to `read`, unless the file is missing, empty or of no use; one of no use is
+/// listed in `unreadable`.
 template <typename Reader>
-void read_if_present(const std::string& path, Reader read) {
+void read_if_present(const std::string& path, std::vector<DataError>& unreadable, Reader read) {
     try {
         std::string text = read_file(path).value_or("");
         if (!text.empty()) read(XmlFile{path, std::move(text)}.root());
-    } catch (const std::runtime_error& error) {
+    } catch (const DataError& error) {
         log::error(error.what());
+        unreadable.push_back(error);
+    } catch (const FileError& error) {
+        log::error(error.what());
+        unreadable.push_back(unreadable_file(path, error));
     }
 }
 
@@ -159,10 +170,10 @@ Balance load_tefo(const std::string& install_folder) {
     const std::string path = install_folder + "/xml/tefo.xml";
     try {
         std::optional<std::string> text = read_file(path);
-        if (!text) throw DataError{path + ": the file is missing"};
+        if (!text) throw DataError{path, 0, "the file is missing"};
         return read_balance(XmlFile{path, std::move(*text)});
     } catch (const FileError& error) {
-        throw DataError{error.what()};
+        throw unreadable_file(path, error);
     }
 }
 
@@ -171,16 +182,16 @@ LanguageData load_language_data(const std::string& install_folder, Language lang
         return fmt::format("{}/xml/{}{}.xml", install_folder, base, language_sub(language));
     };
     LanguageData data;
-    read_if_present(path("vegetable"), [&](Element root) {
+    read_if_present(path("vegetable"), data.unreadable, [&](Element root) {
         data.crops = read_keyed(root, "vegi", "vegeNo", read_crop);
         data.texts = read_texts_by_name(root);
     });
-    read_if_present(path("InFieldTraining"),
+    read_if_present(path("InFieldTraining"), data.unreadable,
                     [&](Element root) { data.training = read_each(root, "ROW", read_texts_by_name); });
-    read_if_present(path("sales"), [&](Element root) {
+    read_if_present(path("sales"), data.unreadable, [&](Element root) {
         data.sales = read_each(root, "data", [](Element step) { return read_each(step, "type", read_sales_lines); });
     });
-    read_if_present(path("quiz"), [&](Element root) {
+    read_if_present(path("quiz"), data.unreadable, [&](Element root) {
         data.quiz = read_each(root, "question", [](Element question) { return read_each(question, "ans", text_of); });
     });
     return data;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/comma_list.h"
 #include "core/debug_text.h"
 #include "core/playable.h"
@@ -23,11 +25,14 @@ GameCore::GameCore(Folders folders, Random& random)
       random_{random} {}
 
 void GameCore::init_tefo() {
-    load_balance();
+    // The language first, so that a fault in the balance file can be told in it.
     load_language_mode();
+    load_balance();
     slots.load_game_data();
+    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
     ranking.load_ranking_data();
-    data.local = load_language_data(folders_.install, language_mode);
+    tell_if_set_aside(FileNotice::Kind::ranking_set_aside, ranking.set_aside_as());
+    load_language_data();
 }
 
 void GameCore::load_balance() {
@@ -37,18 +42,40 @@ void GameCore::load_balance() {
         const bool never_loaded = data.balance.meeting1.empty();
         if (never_loaded) throw;
         log::error(error.what());
+        tell({FileNotice::Kind::unreadable, error.file(), error.line()});
+    }
+}
+
+void GameCore::load_language_data() {
+    data.local = tefo::load_language_data(folders_.install, language_mode);
+    for (const DataError& error : data.local.unreadable) {
+        tell({FileNotice::Kind::unreadable, error.file(), error.line()});
     }
 }
 
 void GameCore::load_language_mode() {
+    const std::string path = folders_.documents + kLanguageFile;
     std::optional<Language> chosen;
+    bool damaged = false;
     try {
-        chosen = language_from_word(trimmed(read_file(folders_.documents + kLanguageFile).value_or("")));
+        const std::string word{trimmed(read_file(path).value_or(""))};
+        chosen = language_from_word(word);
+        damaged = !chosen && !word.empty();
     } catch (const FileError& error) {
         log::warning(error.what());
+        damaged = true;
     }
     language_mode = chosen.value_or(Language::en);
     open_language_menu_f = !chosen;
+    // The language menu is about to write the file: what it held is kept, as with the other two.
+    if (!damaged) return;
+    try {
+        const std::string aside = set_file_aside(path);
+        log::warning(fmt::format("{} is damaged; set aside as {}", path, aside));
+        tell({FileNotice::Kind::language_set_aside, aside});
+    } catch (const FileError& error) {
+        log::error(error.what());
+    }
 }
 
 void GameCore::save_language_mode() {
@@ -57,7 +84,17 @@ void GameCore::save_language_mode() {
         const FileLock lock{file};
         replace_file(file, language_word(language_mode));
     });
-    data.local = load_language_data(folders_.install, language_mode);
+    load_language_data();
+}
+
+void GameCore::tell(FileNotice notice) {
+    if (std::ranges::find(told_, notice) != told_.end()) return;
+    told_.push_back(notice);
+    notices_.push_back(std::move(notice));
+}
+
+void GameCore::tell_if_set_aside(FileNotice::Kind kind, const std::string& set_aside_as) {
+    if (!set_aside_as.empty()) tell({kind, set_aside_as});
 }
 
 void GameCore::new_game() {
@@ -136,7 +173,7 @@ std::optional<SceneLabel> GameCore::continue_game(int slot) {
     if (slot < 1 || slot > SaveSlots::game_max) return std::nullopt;
     GameState saved = init_game();
     const std::optional<SceneLabel> label = slots.restore(slot - 1, saved);
-    if (saved.farmers_name.empty() || !label || !is_playable(*label, saved)) {
+    if (saved.farmers_name.empty() || !label || !is_continuable(*label, saved)) {
         log::warning(fmt::format("the game in slot {} cannot be continued", slot));
         return std::nullopt;
     }

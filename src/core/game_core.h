@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -16,6 +18,18 @@
 #include "platform/storage.h"
 
 namespace tefo {
+
+/// Something about the player's files or the data files that the title tells the player.
+struct FileNotice {
+    enum class Kind { saves_set_aside, ranking_set_aside, language_set_aside, unreadable };
+    Kind kind;
+    /// The name under which a file was kept, or the data file that could not be read.
+    std::string file;
+    /// The line of the fault in that file, or 0.
+    int line = 0;
+
+    bool operator==(const FileNotice&) const = default;
+};
 
 /// The player's files that the game writes.
 enum class PlayerFile { game, ranking, language };
@@ -46,6 +60,8 @@ public:
     /// Reads every file, at the start and on each return to the title. Throws `DataError` when `xml/tefo.xml` cannot
     /// be used at the start; later on, the former figures stay.
     void init_tefo();
+    /// What has gone wrong with the files since the last call, each told once in a run.
+    std::vector<FileNotice> take_file_notices() { return std::exchange(notices_, {}); }
     /// Writes `language_mode`, and reads the data files of that language.
     void save_language_mode();
 
@@ -92,6 +108,9 @@ private:
     GameState init_game();
     void load_balance();
     void load_language_mode();
+    void load_language_data();
+    void tell(FileNotice notice);
+    void tell_if_set_aside(FileNotice::Kind kind, const std::string& set_aside_as);
     bool save_game(const GameState& game, SceneLabel label);
     bool write_or_report(PlayerFile file, const std::function<void()>& write) const;
     void register_accounts();
@@ -103,6 +122,8 @@ private:
     SeasonScene last_scene_;
     /// The state on arriving at the current scene.
     GameState on_arrival_;
+    std::vector<FileNotice> notices_;
+    std::vector<FileNotice> told_;
 };
 
 }  // namespace tefo

@@ -1,5 +1,8 @@
 #include "core/game_data.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
 #include <utility>
 
 #include "core/game_state.h"
@@ -29,6 +32,16 @@ const typename List::value_type& by_position(const List& list, int position) {
 }
 
 }  // namespace
+
+std::string data_file_name(const std::string& path) {
+    const std::filesystem::path file = path;
+    return (file.parent_path().filename() / file.filename()).string();
+}
+
+DataError::DataError(std::string file, int line, std::string_view reason)
+    : std::runtime_error{line > 0 ? fmt::format("{}:{}: {}", file, line, reason) : fmt::format("{}: {}", file, reason)},
+      file_{std::move(file)},
+      line_{line} {}
 
 const FarmerRecord& GameData::farmer(int type) const {
     return by_key(balance.farmers, type);

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/language.h"
@@ -14,7 +15,20 @@ namespace tefo {
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// `line` 0 when the fault lies in no line, such as a file that cannot be opened.
+    DataError(std::string file, int line, std::string_view reason);
+
+    /// Empty when the error was made from a message alone.
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+
+private:
+    std::string file_;
+    int line_ = 0;
 };
+
+/// A data file as a trainer who edits it knows it, from the game's folder: "xml/tefo.xml".
+std::string data_file_name(const std::string& path);
 
 /// One crop of last year's accounts.
 struct PastCrop {
@@ -107,11 +121,13 @@ struct LanguageData {
     std::vector<std::vector<std::map<std::string, std::string>>> sales;
     /// By question, in file order.
     std::vector<std::vector<std::string>> quiz;
+    /// The files that are there but could not be read, and so gave nothing.
+    std::vector<DataError> unreadable;
 };
 
 /// Throws `DataError` when the file is missing or malformed.
 Balance load_tefo(const std::string& install_folder);
-/// A missing file gives nothing; so does a malformed one, which is logged.
+/// A missing file gives nothing; so does a malformed one, which is logged and listed in `unreadable`.
 LanguageData load_language_data(const std::string& install_folder, Language language);
 
 /// The five data files, parsed. Every lookup takes any key, and gives zeros and empty texts for what is not there.

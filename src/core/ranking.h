@@ -23,6 +23,8 @@ public:
     explicit Ranking(std::string path) : file_{std::move(path)} {}
 
     void load_ranking_data();
+    /// Where the last read set a damaged file aside; empty when it did not.
+    const std::string& set_aside_as() const { return file_.set_aside_as(); }
     /// Enters the scores entered since the last save into the file as it now is, with those that other copies of the
     /// game have entered meanwhile. Throws `FileError`; the scores are then not entered, in the file or by a later
     /// save.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/comma_list.h"
+#include "core/game_data.h"
 #include "core/xml_file.h"
 #include "platform/log.h"
 #include "platform/storage.h"
@@ -15,15 +16,38 @@ namespace {
 
 constexpr auto kName = &std::pair<std::string, std::string>::first;
 
+/// Far longer than any field the game writes, and short enough that a name can be laid out at once.
+constexpr std::size_t kLongestField = 4096;
+
+/// Text in another encoding would be read with replacement characters and written back so, losing what it said.
+void check_encoding(const std::string& path, std::string_view text) {
+    if (const std::size_t valid = utf8_length(text); valid < text.size()) {
+        throw DataError{path, 1 + static_cast<int>(std::count(text.begin(), text.begin() + valid, '\n')),
+                        "Not UTF-8 text"};
+    }
+    if (!text.starts_with("<?xml")) return;
+    const std::string_view declaration = text.substr(0, text.find("?>"));
+    const std::size_t encoding = declaration.find("encoding");
+    const std::size_t open = declaration.find_first_of("\"'", encoding);
+    if (encoding == std::string_view::npos || open == std::string_view::npos) return;
+    std::string name{declaration.substr(open + 1, declaration.find(declaration[open], open + 1) - open - 1)};
+    std::ranges::transform(name, name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    if (name != "UTF-8" && name != "UTF8") throw DataError{path, 1, "Declares the encoding " + name};
+}
+
 std::vector<Record> read_records(const std::string& path) {
     std::string text = read_file(path).value_or("");
     if (trimmed(text).empty()) return {};
+    check_encoding(path, text);
     const XmlFile file{path, std::move(text)};
     std::vector<Record> records;
     for (const pugi::xml_node dt : file.root().children("dt")) {
         Record& record = records.emplace_back();
         for (const pugi::xml_node child : dt.children()) {
-            if (child.type() == pugi::node_element) record.elements.emplace_back(child.name(), exact_text(child));
+            if (child.type() != pugi::node_element) continue;
+            std::string field = exact_text(child);
+            if (field.size() > kLongestField) file.reject(child, fmt::format("{} is too long", child.name()));
+            record.elements.emplace_back(child.name(), std::move(field));
         }
     }
     if (records.empty() && file.root().first_child()) file.reject(file.root(), "Holds something other than records");
@@ -48,11 +72,13 @@ void Record::set(std::string_view name, std::string text) {
 
 std::vector<Record> RecordFile::read() {
     damaged_in_place_ = false;
+    set_aside_as_.clear();
     try {
         return read_records(path_);
     } catch (const std::runtime_error& damage) {
         try {
-            log::warning(fmt::format("{}; set aside as {}", damage.what(), set_file_aside(path_)));
+            set_aside_as_ = set_file_aside(path_);
+            log::warning(fmt::format("{}; set aside as {}", damage.what(), set_aside_as_));
         } catch (const FileError& error) {
             damaged_in_place_ = true;
             log::error(fmt::format("{}; {}", damage.what(), error.what()));

@@ -32,10 +32,14 @@ public:
 
     const std::string& path() const { return path_; }
 
+    /// The name under which the last `read` set the file aside; empty when it did not.
+    const std::string& set_aside_as() const { return set_aside_as_; }
+
 private:
     void write(const std::vector<Record>& records);
 
     std::string path_;
+    std::string set_aside_as_;
     /// The file could neither be read nor moved out of the way.
     bool damaged_in_place_ = false;
 };

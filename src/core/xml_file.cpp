@@ -26,7 +26,7 @@ void XmlFile::reject(pugi::xml_node place, std::string_view reason) const {
 
 void XmlFile::reject_at(std::ptrdiff_t offset, std::string_view reason) const {
     const auto place = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
-    throw DataError{fmt::format("{}:{}: {}", path_, 1 + std::count(text_.begin(), place, '\n'), reason)};
+    throw DataError{path_, 1 + static_cast<int>(std::count(text_.begin(), place, '\n')), reason};
 }
 
 std::string exact_text(pugi::xml_node element) {

@@ -210,4 +210,11 @@ void DesktopHost::open_address(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) log::error(fmt::format("cannot open {}: {}", address, SDL_GetError()));
 }
 
+void DesktopHost::tell_before_ending(const std::string& message) {
+    // Over the game's own window, which would otherwise hide it when it fills the screen.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tefo", message.c_str(), SDL_GL_GetCurrentWindow()) != 0) {
+        log::warning(fmt::format("cannot show a message box: {}", SDL_GetError()));
+    }
+}
+
 }  // namespace tefo

@@ -19,6 +19,7 @@ public:
     void set_volume(double volume) override;
     void open_address(const std::string& address) override;
     void quit() override { has_quit_ = true; }
+    void tell_before_ending(const std::string& message) override;
 
     bool has_quit() const { return has_quit_; }
 

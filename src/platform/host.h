@@ -26,6 +26,8 @@ public:
     /// Opens it in the user's browser, without a shell.
     virtual void open_address(const std::string& address) = 0;
     virtual void quit() = 0;
+    /// Shows a fault that ends the game where the player sees it, and waits until it has been read.
+    virtual void tell_before_ending(const std::string& message) = 0;
 };
 
 }  // namespace tefo

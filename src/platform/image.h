@@ -64,7 +64,8 @@ struct BoxStyle {
 
 ImagePtr box_image(Size size, const BoxStyle& style);
 
-/// A JPEG of any size, scaled and cropped to fill `frame`. One that cannot be read is logged and gives null.
+/// A JPEG or a PNG, scaled and cropped to fill `frame`. One that cannot be read, or is larger than the game can
+/// hold, is logged and gives null.
 ImagePtr photo_image(const std::string& file, Size frame);
 
 /// One image in its place on the stage.

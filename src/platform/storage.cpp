@@ -3,12 +3,17 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <glib.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -31,9 +36,32 @@ std::string install_folder() {
     return program.parent_path();
 }
 
-std::string documents_folder() {
-    const char* chosen = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
-    return chosen != nullptr ? fs::path{chosen} : fs::path{g_get_home_dir()} / "Documents";
+/// A folder named by the environment, unless it is missing or relative, which the XDG rules say to ignore.
+std::optional<fs::path> absolute_folder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || !fs::path{value}.is_absolute()) return std::nullopt;
+    return value;
+}
+
+fs::path home_folder() {
+    if (std::optional<fs::path> home = absolute_folder("HOME")) return *home;
+    const passwd* user = getpwuid(getuid());
+    if (user != nullptr && user->pw_dir != nullptr && fs::path{user->pw_dir}.is_absolute()) return user->pw_dir;
+    return "/";
+}
+
+/// The documents folder that the desktop's `user-dirs.dirs` names, as `$HOME/...` or as an absolute path.
+std::optional<fs::path> chosen_documents(const fs::path& home) {
+    const fs::path config = absolute_folder("XDG_CONFIG_HOME").value_or(home / ".config");
+    std::ifstream dirs{config / "user-dirs.dirs"};
+    constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+        if (!line.starts_with(kKey) || !line.ends_with('"') || line.size() < kKey.size() + 1) continue;
+        std::string_view value{line.begin() + static_cast<std::ptrdiff_t>(kKey.size()), line.end() - 1};
+        if (value.starts_with("$HOME/")) return home / value.substr(std::string_view{"$HOME/"}.size());
+        if (value.starts_with('/')) return fs::path{value};
+    }
+    return std::nullopt;
 }
 
 [[noreturn]] void fail(std::string_view action, const std::string& path, std::string_view reason) {
@@ -106,8 +134,10 @@ void sync_folder(const std::string& folder) {
 }  // namespace
 
 Folders user_folders(bool phone) {
-    const std::string storage = g_get_user_data_dir();
-    return {install_folder(), phone ? storage : documents_folder(), storage};
+    const fs::path home = home_folder();
+    const std::string storage = absolute_folder("XDG_DATA_HOME").value_or(home / ".local/share");
+    const std::string documents = chosen_documents(home).value_or(home / "Documents");
+    return {install_folder(), phone ? storage : documents, storage};
 }
 
 std::string program_folder() {
@@ -116,16 +146,31 @@ std::string program_folder() {
 }
 
 std::optional<std::string> read_file(const std::string& path) {
-    g_autofree char* bytes = nullptr;
-    g_autoptr(GError) error = nullptr;
-    gsize size = 0;
-    if (g_file_get_contents(path.c_str(), &bytes, &size, &error) == FALSE) {
-        if (error->code == G_FILE_ERROR_NOENT || error->code == G_FILE_ERROR_NOTDIR) return std::nullopt;
-        fail("read", path, error->message);
+    // Without blocking, so that a named pipe or a device at the path cannot hold the game up before it is refused.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);  // NOLINT(*-vararg)
+    if (file < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        fail("read", path, std::generic_category().message(errno));
     }
-    std::string_view text{bytes, size};
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    return std::string{text};
+    const auto reason = [&](const std::string& why) {
+        close(file);
+        fail("read", path, why);
+    };
+    struct stat about {};
+    if (fstat(file, &about) != 0) reason(std::generic_category().message(errno));
+    if (!S_ISREG(about.st_mode)) reason("it is not a plain file");
+    std::string text;
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        const ssize_t got = read(file, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) reason(std::generic_category().message(errno));
+        if (got == 0) break;
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    close(file);
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return text;
 }
 
 void replace_file(const std::string& path, std::string_view text) {
@@ -185,6 +230,12 @@ std::string set_file_aside(const std::string& path) {
         if (error) fail("set aside", path, error.message());
         return aside;
     }
+}
+
+std::size_t utf8_length(std::string_view bytes) {
+    const char* end = nullptr;
+    g_utf8_validate_len(bytes.data(), bytes.size(), &end);
+    return static_cast<std::size_t>(end - bytes.data());
 }
 
 std::string valid_utf8(std::string_view bytes) {

@@ -55,6 +55,8 @@ private:
 /// Renames a file to the first free name `<path>.damaged-<n>`, and returns that name. Throws `FileError`.
 std::string set_file_aside(const std::string& path);
 
+/// How many bytes from the start of `bytes` are UTF-8 text without a nul.
+std::size_t utf8_length(std::string_view bytes);
 /// `bytes` with U+FFFD in place of whatever is not UTF-8.
 std::string valid_utf8(std::string_view bytes);
 /// The local date and time, as in "2026/03/07 09:05:02".

@@ -11,5 +11,7 @@ inline constexpr int kControl = 30;
 inline constexpr int kMeter = 40;
 /// A board or panel that takes the whole screen for itself.
 inline constexpr int kBoard = 50;
+/// A notice that stands over all until the player puts it away.
+inline constexpr int kNotice = 60;
 
 }  // namespace tefo::layer

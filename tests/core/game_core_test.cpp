@@ -144,6 +144,24 @@ TEST_F(LanguageFile, AnythingButTheFourWordsCountsAsMissing) {
     }
 }
 
+TEST_F(LanguageFile, ADamagedOneIsKeptBeforeTheMenuWritesOverIt) {
+    const std::string damaged = "fr\xE9\n";
+    home.write(kLanguageFile, damaged);
+    core.init_tefo();
+    EXPECT_TRUE(core.open_language_menu_f);
+    const std::string aside = std::string{kLanguageFile} + ".damaged-1";
+    EXPECT_THAT(core.take_file_notices(), ElementsAre(FileNotice{FileNotice::Kind::language_set_aside, home / aside}));
+    core.language_mode = Language::jp;
+    core.save_language_mode();
+    EXPECT_EQ(home.read(aside), damaged);
+    EXPECT_EQ(home.read(kLanguageFile), "jp");
+
+    // A file that was never written is no damage.
+    home.write(kLanguageFile, " \n");
+    core.init_tefo();
+    EXPECT_THAT(core.take_file_notices(), IsEmpty());
+}
+
 TEST_F(LanguageFile, ConfirmingALanguageTakesEffectAtOnce) {
     core.language_mode = Language::fr;
     core.save_language_mode();

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -46,6 +47,18 @@ TEST_F(TopTen, AnUnreadableFileIsSetAside) {
     core.init_tefo();
     EXPECT_EQ(finish("a", 1), "a");
     EXPECT_TRUE(home.holds(file + ".damaged-1/inside"));
+    EXPECT_THAT(core.take_file_notices(),
+                ElementsAre(FileNotice{FileNotice::Kind::ranking_set_aside, home / (file + ".damaged-1")}));
+}
+
+TEST_F(TopTen, ANamedPipeInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+    const std::string file = kRankingFile;
+    home.write(file, "");
+    std::filesystem::remove(home / file);
+    ASSERT_EQ(mkfifo((home / file).c_str(), 0600), 0);
+    core.init_tefo();
+    EXPECT_TRUE(std::filesystem::is_fifo(home / (file + ".damaged-1")));
+    EXPECT_EQ(finish("a", 1), "a");
 }
 
 TEST_F(TopTen, TwoCopiesFinishingAtOnceAreBothRanked) {

@@ -102,6 +102,15 @@ TEST_F(Saves, EveryFieldComesBackAsItWas) {
             field.back() = static_cast<Field::value_type>(1 + ++serial % 9 / 1.1);
     });
     state.meet_buyer = {"A", "", "G", ""};
+    // Those that play keeps within narrow bounds, on values other than a new game's.
+    state.award_type = 1;
+    state.tefo_saigai_cu = 0;
+    state.einou_vptr = 2;
+    state.einou_kenshuu = state.einou_question = state.forum_click = state.business_meeting.back() =
+        state.seed_shop.back() = 1;
+    state.wife_join = 2;
+    state.quality_vegetable.back() = 5;
+    state.sakuzuke_point = 0.95;
     const GameState before = state;
     core.save_game_data(credit);
 
@@ -148,11 +157,11 @@ TEST_F(Saves, ADeletedGameIsBackUnlessTheNewOneIsSaved) {
 
 TEST_F(Saves, OddValuesAreMended) {
     load(
-        record("<farmers_name>A\xFF</farmers_name><money>1e30</money><start_money>-7.9</start_money>"
+        record("<farmers_name>A\u00C9</farmers_name><money>1e30</money><start_money>-7.9</start_money>"
                "<quiz_ans>3,x</quiz_ans><price_vegetable>NaN, 2.5 ,9</price_vegetable><end_shop>40</end_shop>"
                "<sakuzuke_point> </sakuzuke_point><shop_vegetable>2,11,-1,3</shop_vegetable>"));
     ASSERT_EQ(core.continue_game(1), p1_6_1);
-    EXPECT_EQ(state.farmers_name, "A\uFFFD");
+    EXPECT_EQ(state.farmers_name, "A\u00C9");
     EXPECT_EQ(state.money, 100'000'000);
     EXPECT_EQ(state.start_money, -7);
     EXPECT_THAT(state.quiz_ans, ElementsAre(3, 0, 0, 0, 0, 0));
@@ -188,6 +197,35 @@ TEST_F(Saves, OnlyWhatTheSceneCannotPlayIsRefused) {
     for (const int slot : {0, 2, 21}) EXPECT_EQ(core.continue_game(slot), std::nullopt);
 }
 
+TEST_F(Saves, ANumberThatPlayNeverGivesIsRefused) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        // A negative count of visits left the action plan offering nothing but the training.
+        {"<label>p1_14_1</label><training_vege_cu>-1e308</training_vege_cu>", false},
+        {"<label>p1_14_1</label><training_vege_cu>3</training_vege_cu>", true},
+        {"<einou_vptr>1</einou_vptr>", false},
+        {"<wife_join>3</wife_join>", false},
+        {"<seed_shop>0,0,0,0,-1,0</seed_shop>", false},
+        {"<quality_vegetable>6,3</quality_vegetable>", false},
+        {"<sakuzuke_point>0.5</sakuzuke_point>", false},
+        {"<slot_atari>5</slot_atari>", true},
+        {"<slot_atari>-1</slot_atari>", false},
+        {"<end_shop>-2,-1</end_shop>", false},
+        {"<aisatu_cu>8</aisatu_cu>", false},
+        {"<money>-1e308</money><start_money>1e9</start_money>", true},
+        // The door walk opens a season on the three routes that have one; route 4 goes straight to planting.
+        {"<route_type>4</route_type><label>p0_7</label>", false},
+        {"<route_type>3</route_type><label>p0_7</label>", true},
+        // Every scene of a season shows the season's crops, chosen or given.
+        {"<use_vegetable>0,0,5,8</use_vegetable><label>p1_13_0n</label>", false},
+        {"<use_vegetable>0,0,5,8</use_vegetable><label>p1_10_0</label>", false},
+        {"<use_vegetable>0,0,5,8</use_vegetable><label>p0_5</label>", true},
+    };
+    for (const auto& [elements, playable] : cases) {
+        load(record(elements));
+        EXPECT_EQ(core.continue_game(1).has_value(), playable) << elements;
+    }
+}
+
 TEST_F(Saves, ARefusedRecordStaysInTheFile) {
     const std::string refused = record("<farmers_type>nine</farmers_type><later_field>1</later_field>");
     load(refused);
@@ -198,17 +236,38 @@ TEST_F(Saves, ARefusedRecordStaysInTheFile) {
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
-    const std::vector<std::string> damaged{"<xml>" + record(), "not xml", std::string(64, '\0'), "<html><p/></html>",
-                                           "<xml/><xml>" + record() + "</xml>"};
+    const std::vector<std::string> damaged{
+        "<xml>" + record(),
+        "not xml",
+        std::string(64, '\0'),
+        "<html><p/></html>",
+        "<xml/><xml>" + record() + "</xml>",
+        // Read as UTF-8, these would come back with replacement characters, and be saved so.
+        "<xml>" + record("<farmers_name>Andr\xE9</farmers_name>") + "</xml>",
+        R"(<?xml version="1.0" encoding="ISO-8859-1"?><xml>)" + record() + "</xml>",
+        // Laying out such a name would hold the slot menu up for minutes.
+        "<xml>" + record("<farmers_name>" + std::string(5000, 'a') + "</farmers_name>") + "</xml>",
+    };
     int number = 0;
     for (const std::string& text : damaged) {
         home.write(kSaveFile, text);
         core.init_tefo();
         EXPECT_EQ(core.game_count(), 0);
+        const std::string aside = fmt::format("{}.damaged-{}", kSaveFile, ++number);
+        EXPECT_THAT(core.take_file_notices(), ElementsAre(FileNotice{FileNotice::Kind::saves_set_aside, home / aside}));
         start_game();
         core.save_game_data(p0_4);
-        EXPECT_EQ(home.read(fmt::format("{}.damaged-{}", kSaveFile, ++number)), text);
+        EXPECT_EQ(home.read(aside), text);
     }
+}
+
+TEST_F(Saves, AFileInUtf8IsReadWhateverItDeclares) {
+    for (const char* declaration : {R"(<?xml version="1.0"?>)", "<?xml version='1.0' encoding='utf-8'?>"}) {
+        home.write(kSaveFile, declaration + ("<xml>" + record() + "</xml>"));
+        core.init_tefo();
+        EXPECT_EQ(core.game_count(), 1) << declaration;
+    }
+    EXPECT_THAT(core.take_file_notices(), IsEmpty());
 }
 
 /// A second copy of the game on the same home, as when the game is started twice.

@@ -166,6 +166,7 @@ struct Turntable final : Host {
     void set_volume(double /*volume*/) override {}
     void open_address(const std::string& /*address*/) override {}
     void quit() override {}
+    void tell_before_ending(const std::string& /*message*/) override {}
 
     std::vector<std::string> started;
 };

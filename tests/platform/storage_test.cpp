@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "support/temp_dir.h"
@@ -98,6 +100,62 @@ TEST(Storage, SettingAsideKeepsEveryEarlierCopy) {
     EXPECT_FALSE(dir.holds("file"));
     EXPECT_EQ(dir.read("file.damaged-1"), "first");
     EXPECT_EQ(dir.read("file.damaged-2"), "second");
+}
+
+TEST(Storage, OnlyPlainFilesAreReadAndNothingWaitsForAWriter) {
+    const TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_THAT([&] { read_file(dir / "pipe"); }, ThrowsMessage<FileError>(HasSubstr("not a plain file")));
+    EXPECT_THROW(read_file("/dev/zero"), FileError);
+}
+
+/// Sets an environment variable for the life of the object.
+class Setting {
+public:
+    Setting(const char* name, const char* value) : name_{name} {
+        if (const char* former = std::getenv(name)) former_ = former;
+        setenv(name, value, 1);
+    }
+    ~Setting() {
+        if (former_) {
+            setenv(name_, former_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> former_;
+};
+
+TEST(Storage, FoldersAreNeverTakenRelativeToTheWorkingFolder) {
+    const TempDir dir;
+    const std::vector<std::vector<std::pair<const char*, std::string>>> environments{
+        {{"HOME", ""}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}},
+        {{"HOME", "home"}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}},
+        {{"HOME", dir.path()}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "."}},
+    };
+    dir.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"Papers\"\n");
+    for (const auto& environment : environments) {
+        std::vector<std::unique_ptr<Setting>> settings;
+        settings.reserve(environment.size());
+        for (const auto& [name, value] : environment)
+            settings.push_back(std::make_unique<Setting>(name, value.c_str()));
+        const Folders folders = user_folders(false);
+        EXPECT_TRUE(std::filesystem::path{folders.documents}.is_absolute()) << folders.documents;
+        EXPECT_TRUE(std::filesystem::path{folders.storage}.is_absolute()) << folders.storage;
+    }
+    const Setting home{"HOME", dir.path().c_str()};
+    const Setting data{"XDG_DATA_HOME", (dir / "data").c_str()};
+    const Setting config{"XDG_CONFIG_HOME", dir.path().c_str()};
+    dir.write("user-dirs.dirs", "# written by the desktop\nXDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n");
+    EXPECT_EQ(user_folders(false).documents, dir / "Papiers");
+    EXPECT_EQ(user_folders(false).storage, dir / "data");
+    dir.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n");
+    EXPECT_EQ(user_folders(false).documents, "/srv/papers");
 }
 
 TEST(Storage, APhoneKeepsItsDocumentsInThePrivateStorage) {

@@ -52,7 +52,20 @@ std::optional<Point> point_reaching(const Node& node, const Rect& box) {
     return {};
 }
 
+std::vector<std::string>& told_before_ending() {
+    static std::vector<std::string> told;
+    return told;
+}
+
 }  // namespace
+
+std::vector<std::string> Driver::take_told_before_ending() {
+    return std::exchange(told_before_ending(), {});
+}
+
+void Driver::SilentHost::tell_before_ending(const std::string& message) {
+    told_before_ending().push_back(message);
+}
 
 void Driver::SilentHost::play_effect(const std::string& file) {
     if (!std::filesystem::exists(file)) log::error("cannot play " + file);

@@ -67,6 +67,8 @@ public:
     /// The file of the music last started and not stopped since, or nothing.
     const std::string& music() const { return host_.music; }
     std::vector<std::string> take_opened() { return std::exchange(host_.opened, {}); }
+    /// What a game told before it ended, since the last call; it outlives the driver, which its start may not make.
+    static std::vector<std::string> take_told_before_ending();
 
 private:
     /// Plays nothing, but logs a sound file that is not there as the real one would.
@@ -81,6 +83,7 @@ private:
         void set_volume(double /*volume*/) override {}
         void open_address(const std::string& address) override { opened.push_back(address); }
         void quit() override { has_quit = true; }
+        void tell_before_ending(const std::string& message) override;
 
         std::vector<std::string> opened;
         std::string music;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/log.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// In one scene. Even a stranger gets through the longest in far fewer.
 constexpr int kMostActionsInAScene = 20'000;
+/// Arrivals at one scene in a game, but from and at the title. A stranger goes back to the training a few times.
+constexpr int kMostArrivals = 60;
 constexpr int kActionsInTheEnding = 150;
 
 class Stranger {
@@ -89,10 +92,18 @@ RandomGame play_at_random(Player& player, std::uint64_t seed) {
     Stranger stranger{player, seed};
     RandomGame game;
     int in_this_scene = 0;
+    std::map<SceneLabel, int> arrivals;
     for (SceneLabel last = player.scene(); !game.finished; last = player.scene(), ++game.actions) {
         stranger.act();
-        game.scenes.insert(player.scene());
-        in_this_scene = player.scene() == last ? in_this_scene + 1 : 0;
+        const SceneLabel now = player.scene();
+        game.scenes.insert(now);
+        in_this_scene = now == last ? in_this_scene + 1 : 0;
+        // Leaving to continue comes back to the same scene, and is no loop.
+        const bool through_title = last == SceneLabel::p0_0 || now == SceneLabel::p0_0;
+        if (now != last && !through_title && ++arrivals[now] > kMostArrivals) {
+            game.stuck_at = fmt::format("a loop through {}, from {}", to_text(now), to_text(last));
+            break;
+        }
         game.finished =
             player.game_over() || (player.scene() == SceneLabel::credit && in_this_scene > kActionsInTheEnding);
         if (in_this_scene > kMostActionsInAScene) {

@@ -34,7 +34,18 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
 }
 
 void Root::init_tefo() {
-    core.init_tefo();
+    try {
+        core.init_tefo();
+    } catch (const DataError& error) {
+        // Started from the desktop's menu, the player would see the game vanish and never know why.
+        apply_language();
+        const std::string file = data_file_name(error.file());
+        host.tell_before_ending(
+            error.line() == 0
+                ? filled(_("Tefo cannot start: the file {} cannot be read."), file)
+                : filled(_("Tefo cannot start: the file {} cannot be read (see its line {})."), file, error.line()));
+        throw;
+    }
     apply_language();
     show_debug_panel(false);
 }

@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "platform/log.h"
 #include "support/playtest.h"
 
 namespace tefo {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -107,6 +112,61 @@ TEST(Title, EveryPanelFitsInEveryLanguage) {
         EXPECT_THAT(visit("main.futo.ranking_btn", "main.futo.tomei_tojirul_btn3"),
                     HasSubstr("3\n<b>&\n" + shown_number(26370)));
     }
+}
+
+/// The shipped data files, with a mistyped closing tag in the crop file of `language`; gives the line of the fault.
+int break_crop_file(const TempDir& data, std::string_view language) {
+    const std::filesystem::path source = TEFO_SOURCE_DIR;
+    copy(source / "xml", data / "xml");
+    std::filesystem::create_directory_symlink(source / "pict", data / "pict");
+    const std::string file =
+        fmt::format("xml/vegetable{}.xml", language == "en" ? std::string{} : fmt::format("_{}", language));
+    std::string text = data.read(file);
+    const std::size_t tag = text.find("</n_price>", text.size() / 2);
+    text.replace(tag, 10, "</n_prise>");
+    data.write(file, text);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(tag), '\n'));
+}
+
+TEST(Title, TellsOnceWhatBecameOfEachDamagedFile) {
+    for (const char* language : kLanguageWords) {
+        const TempDir data;
+        const int line = break_crop_file(data, language);
+        Playtest play{{.language = language, .data = data.path()}};
+        play.wait(500_ms);
+        EXPECT_THAT(play.text("main.file_notices"), AllOf(HasSubstr("xml/vegetable"), HasSubstr(std::to_string(line))))
+            << language;
+        play.tap("main.file_notices.close_btn");
+        EXPECT_EQ(play.text("main.file_notices"), "");
+
+        play.home.write("documents/tefo/tefo_game.txt", "<xml><dt><farmers_name>Andr\xE9</farmers_name></dt></xml>");
+        play.home.write("storage/tefo/tefo_ranking.txt", "<xml><dt>");
+        play.off().main.go_to(SceneLabel::p0_0);
+        play.wait(500_ms);
+        const std::string told = play.text("main.file_notices");
+        EXPECT_THAT(told, HasSubstr("tefo/tefo_game.txt.damaged-1")) << language;
+        EXPECT_THAT(told, HasSubstr("tefo/tefo_ranking.txt.damaged-1")) << language;
+        EXPECT_THAT(told, Not(HasSubstr("xml/vegetable"))) << "told already";
+        EXPECT_TRUE(play.offers("main.file_notices.close_btn"));
+        read_letter(play);
+        EXPECT_TRUE(play.offers("main.help_btn")) << "the notice leaves the help button free";
+
+        play.off().main.go_to(SceneLabel::p0_0);
+        play.wait(500_ms);
+        EXPECT_EQ(play.text("main.file_notices"), "");
+        EXPECT_THAT(log::take_errors(), Each(HasSubstr(fmt::format("vegetable"))));
+    }
+}
+
+TEST(Title, ADamagedBalanceFileIsToldBeforeTheGameEnds) {
+    const TempDir data;
+    break_crop_file(data, "en");
+    std::string balance = data.read("xml/tefo.xml");
+    balance.insert(balance.find("</scene>"), "<oops>");
+    data.write("xml/tefo.xml", balance);
+    EXPECT_THROW(Playtest({.language = "fr", .data = data.path()}), DataError);
+    EXPECT_THAT(Driver::take_told_before_ending(), ElementsAre(AllOf(HasSubstr("xml/tefo.xml"), HasSubstr("ligne"))));
+    log::take_errors();
 }
 
 TEST(Title, TheRankingHasARowForEachPlaceWonAndNothingForTheRest) {

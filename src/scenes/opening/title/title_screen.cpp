@@ -4,9 +4,16 @@
 
 #include "scenes/opening/chapter.h"
 #include "scenes/opening/look.h"
+#include "scenes/opening/title/file_notice.h"
 #include "scenes/opening/title/title_help.h"
 
 namespace tefo {
+namespace {
+
+/// Between the quit button and the help button.
+constexpr Point kFileNotices{260, 14};
+
+}  // namespace
 
 TitleScreen::TitleScreen(const Place& where) : Scene{where, "valley"} {
     place_logo();
@@ -16,6 +23,8 @@ TitleScreen::TitleScreen(const Place& where) : Scene{where, "valley"} {
     futo.on_panel = [this](bool open) {
         help_btn.visible = !open;
         greet();
+        // Choosing a language reads that language's data files.
+        show_file_notices();
     };
     futo.on_letter_read = [this] { go_to("in2"); };
     house_view.on_choose = [this] {
@@ -48,6 +57,14 @@ TitleScreen::TitleScreen(const Place& where) : Scene{where, "valley"} {
 
     at(39, "start").aplay(3).send(ok_btn, "over").send(help_btn, "off").run([this] { greet(); });
     at(49).run([this] { cut_to(SceneLabel::p0_2); });
+    show_file_notices();
+}
+
+void TitleScreen::show_file_notices() {
+    const std::vector<FileNotice> notices = core().take_file_notices();
+    if (notices.empty()) return;
+    if (notices_) notices_->remove();
+    notices_ = place<FileNoticeSheet>("file_notices", kFileNotices, notices);
 }
 
 void TitleScreen::place_logo() {

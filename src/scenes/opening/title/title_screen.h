@@ -24,6 +24,8 @@ private:
     void drop_coin();
     void choose(House& house);
     void start_new_game();
+    /// Once each, over all else but the help button.
+    void show_file_notices();
 
     House& house_view = place<House>("house_view", {380, 912}, "new-game", _("New game"));
     House& house_view2 = place<House>("house_view2", {1540, 912}, "continue", _("Continue"));
@@ -34,6 +36,7 @@ private:
     HelpBoard& help_board = place<HelpBoard>("help_board");
     HelpButton& help_btn = place<HelpButton>("help_btn", HelpButton::kCorner, help_board);
     std::vector<Figure*> farmers_;
+    Weak<Node> notices_;
     bool drop_coin_f = false;
 };
 
