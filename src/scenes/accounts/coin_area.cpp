@@ -28,6 +28,8 @@ constexpr double kPictureRoom = 340;
 /// The right edge of the book's page, and the top of the sum on it.
 constexpr double kPageRight = 1566;
 constexpr double kSumTop = 320;
+/// The household step's picture stands low on the page, where the coins are dropped into it.
+constexpr double kBasketY = 846;
 
 constexpr std::string_view kGold = "accounts/coins#gold";
 constexpr std::string_view kCostLit = "accounts/coins#cost-lit";
@@ -366,8 +368,7 @@ void CoinArea::show_household_pane(Step step) {
     const double width = std::max<double>(layout_.savings_end(), kLeastPaneColumns) * CoinLayout::addx * scale_x;
     household_pane.surround(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
-    // Low on the page, where the coins are dropped into it.
-    show_page_art(empty_handed ? "accounts/steps#nothing" : look_of(step).art, {household_pane.right(), 846});
+    show_page_art(empty_handed ? "accounts/steps#nothing" : look_of(step).art, {household_pane.right(), kBasketY});
     basket_ = page_art.position();
 }
 
