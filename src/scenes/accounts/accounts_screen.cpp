@@ -226,10 +226,8 @@ void AccountsScreen::script_household(int first, const std::string& road) {
     couple(226, "taiki", "f2", "f2");
 
     const std::string waiting_label = opening_ ? "btn2" : "btn3";
-    at(on + 229).aplay(10).run([this, waiting_label] {
-        GArea.show_household_sum();
-        offer_review(Step::living, opening_ ? "" : "2", waiting_label);
-    });
+    at(on + 229).aplay(10).run(
+        [this, waiting_label] { offer_review(Step::living, opening_ ? "" : "2", waiting_label); });
     at(on + 230).send(com1, "on").music("taiki");
     at(on + 232).send(item_sekashi, "on");
     at(on + 240, waiting_label).aplay(3).offer(next_btn, [this] { next_btn_exp_click(); });

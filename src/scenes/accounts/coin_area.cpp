@@ -23,9 +23,13 @@ constexpr double kLeastPaneColumns = 4.5;
 constexpr double kLeastCostColumns = 3.5;
 /// The width between the ledger and the meters.
 constexpr double kRoom = 1012;
+/// The room that a step's picture takes on the page beside the household's coins.
+constexpr double kPictureRoom = 340;
 /// The right edge of the book's page, and the top of the sum on it.
 constexpr double kPageRight = 1566;
 constexpr double kSumTop = 320;
+/// The household step's picture stands low on the page, where the coins are dropped into it.
+constexpr double kBasketY = 846;
 
 constexpr std::string_view kGold = "accounts/coins#gold";
 constexpr std::string_view kCostLit = "accounts/coins#cost-lit";
@@ -34,8 +38,8 @@ constexpr std::string_view kLiving = "accounts/coins#living";
 
 double fitting_scale(const CoinLayout& layout) {
     const double farm = std::max<double>(layout.income_end(), layout.income_column[0] + kLeastPaneColumns);
-    return std::min({1.0, kRoom / (farm * CoinLayout::addx),
-                     (kRoom - CoinPane::kIllustrationRoom) / (layout.savings_end() * CoinLayout::addx)});
+    return std::min(
+        {1.0, kRoom / (farm * CoinLayout::addx), (kRoom - kPictureRoom) / (layout.savings_end() * CoinLayout::addx)});
 }
 
 bool heads_a_column(int index, int count) {
@@ -263,7 +267,6 @@ void CoinArea::rebuild(Step step) {
     if (step == Step::remaining) return;
     set_saving_anime(false);
     set_saving_move_anime(false);
-    show_household_sum();
 }
 
 void CoinArea::hide_panes() {
@@ -272,15 +275,18 @@ void CoinArea::hide_panes() {
 }
 
 void CoinArea::show_page_art(Step step) {
-    constexpr double kLeast = 300;
     // The income's columns reach furthest of the farm's, and its pane beyond them.
     const double right = to_parent()(CoinLayout::spot(layout_.income_end(), 0)).x + kPaneMargin;
-    const double room = kPageRight - right;
-    page_art.visible = room >= kLeast;
-    if (!page_art.visible) return;
-    page_art.show(look_of(step).art);
-    page_art.set({.x = right + room / 2, .y = kSumTop + SumSlip::kSize.h / 2, .scale = 1.5, .alpha = 0});
-    page_art.tween({.alpha = 1}, 300_ms);
+    show_page_art(look_of(step).art, {right, kSumTop + SumSlip::kSize.h / 2});
+}
+
+void CoinArea::show_page_art(std::string_view art, Point left_middle) {
+    constexpr double kLeast = 300;
+    const double room = kPageRight - left_middle.x;
+    page_art.show(art);
+    page_art.set(
+        {.x = left_middle.x + room / 2, .y = left_middle.y, .scale = 1.5, .alpha = 0, .visible = room >= kLeast});
+    if (page_art.visible) page_art.tween({.alpha = 1}, 300_ms);
 }
 
 void CoinArea::show_profit_pane() {
@@ -301,15 +307,11 @@ void CoinArea::show_outcome() {
     show_sum(profit_pane, Step::income);
 }
 
-void CoinArea::show_household_sum() {
-    show_sum(household_pane, Step::profit);
-}
-
 void CoinArea::show_sum(const CoinPane& beside, Step first) {
-    page_art.visible = false;
-    // Only where the page is left empty.
+    // Only where the page is left empty; else the step's picture stays there.
     const double room = kPageRight - beside.right();
     if (!beside.visible || room < SumSlip::kSize.w + 24) return;
+    page_art.visible = false;
     sum_slip.write(accounts_, first);
     sum_slip.set({.x = beside.right() + (room - SumSlip::kSize.w) / 2, .y = kSumTop});
 }
@@ -362,10 +364,12 @@ void CoinArea::enclose(CoinPane& pane, Step step, int first_column, int end_colu
 }
 
 void CoinArea::show_household_pane(Step step) {
-    const double width = layout_.savings_end() * CoinLayout::addx * scale_x + CoinPane::kIllustrationRoom;
-    household_pane.enclose(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
+    // The lit row of the ledger names the step and tells its total, and its picture stands on the page beside.
+    const double width = std::max<double>(layout_.savings_end(), kLeastPaneColumns) * CoinLayout::addx * scale_x;
+    household_pane.surround(step, CoinLayout::st_x - kPaneMargin, CoinLayout::st_x + width + kPaneMargin);
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
-    basket_ = household_pane.illustrate(empty_handed ? "accounts/steps#nothing" : look_of(step).art);
+    show_page_art(empty_handed ? "accounts/steps#nothing" : look_of(step).art, {household_pane.right(), kBasketY});
+    basket_ = page_art.position();
 }
 
 }  // namespace tefo

@@ -40,8 +40,6 @@ public:
     void show_profit_pane();
     /// Heads both runs that the income has become: the costs and the profit.
     void show_outcome();
-    /// Beside the savings, sums up what the household was left with.
-    void show_household_sum();
 
 private:
     using Coins = std::vector<Picture*>;
@@ -57,6 +55,8 @@ private:
     void show_household_pane(Step step);
     void show_sum(const CoinPane& beside, Step first);
     void show_page_art(Step step);
+    /// Centred on the page right of `left_middle`, and shown where there is room.
+    void show_page_art(std::string_view art, Point left_middle);
 
     const Accounts accounts_;
     const CoinLayout layout_;
@@ -65,11 +65,12 @@ private:
     CoinPane& profit_pane;
     CoinPane& household_pane;
     SumSlip& sum_slip;
-    /// The step's picture on the page beside the farm's coins, while they are counted and the page is otherwise bare.
+    /// The step's picture on the page beside the coins, while the farm's are counted and the page is otherwise bare,
+    /// and throughout the household's.
     Picture& page_art;
     /// Holds the coins and their timers, so that a rebuild ends whatever was under way.
     Node* heap_ = nullptr;
-    /// The middle of the household pane's picture.
+    /// The middle of the household step's picture.
     Point basket_;
 
     // For each crop: its coins that are still income, its cost coins, and the icons over their columns.

@@ -20,16 +20,8 @@ CoinPane::CoinPane(const Place& place) : Widget{place} {
 }
 
 void CoinPane::enclose(Step step, double left, double right) {
+    draw(step, left, right, kHeading);
     const StepLook& look = look_of(step);
-    width_ = right - left;
-    remove_children();
-    set({.x = left, .y = kTop, .visible = true});
-
-    const Size inside{width_ - 2 * kRim, kHeight - kHeading - kFoot};
-    place<Box>("", {0, 10}, Size{width_, kHeight}, BoxStyle{palette::kInk.faded(0.2), 28});
-    place<Box>("", {}, Size{width_, kHeight}, BoxStyle{look.color, 28});
-    place<Box>("", {kRim, kHeading}, inside, BoxStyle{palette::kWhite.faded(0.9)});
-
     const double indent = width_ < kNarrowestWithIcon ? kRim : kIconRoom;
     if (indent == kIconRoom) {
         constexpr double kMiddle = kHeading / 2;
@@ -40,10 +32,19 @@ void CoinPane::enclose(Step step, double left, double right) {
                 TextStyle{.size = 46, .color = palette::kCream, .weight = Weight::heavy});
 }
 
-Point CoinPane::illustrate(std::string_view art) {
-    const Point middle{width_ - kIllustrationRoom / 2 - kRim, kHeight - kFoot - 150};
-    place<Picture>("", middle, art, 1.5);
-    return position() + middle;
+void CoinPane::surround(Step step, double left, double right) {
+    // Edged alike at the top and the foot.
+    draw(step, left, right, kFoot);
+}
+
+void CoinPane::draw(Step step, double left, double right, double heading) {
+    width_ = right - left;
+    remove_children();
+    set({.x = left, .y = kTop, .visible = true});
+    const Size inside{width_ - 2 * kRim, kHeight - heading - kFoot};
+    place<Box>("", {0, 10}, Size{width_, kHeight}, BoxStyle{palette::kInk.faded(0.2), 28});
+    place<Box>("", {}, Size{width_, kHeight}, BoxStyle{look_of(step).color, 28});
+    place<Box>("", {kRim, heading}, inside, BoxStyle{palette::kWhite.faded(0.9)});
 }
 
 SumSlip::SumSlip(const Place& place) : Widget{place} {

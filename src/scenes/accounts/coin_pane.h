@@ -5,24 +5,23 @@
 
 namespace tefo {
 
-/// A frame behind some columns of coins, headed by the picture, the caption and the total of their step. It starts
+/// A frame behind some columns of coins, in the colour of their step, headed by its picture and caption. It starts
 /// hidden.
 class CoinPane final : public Widget {
 public:
-    /// The room that an illustration takes, at the right end.
-    static constexpr double kIllustrationRoom = 340;
-
     explicit CoinPane(const Place& place);
 
     /// Shows it between two x of the stage.
     void enclose(Step step, double left, double right);
+    /// Shows it between two x of the stage as a frame alone, for coins whose step the lit row of the ledger names.
+    void surround(Step step, double left, double right);
     /// The left and right edges on the stage, while it is shown.
     double left() const { return x; }
     double right() const { return x + width_; }
-    /// Adds a large picture and gives its place on the stage.
-    Point illustrate(std::string_view art);
 
 private:
+    void draw(Step step, double left, double right, double heading);
+
     double width_ = 0;
 };
 

@@ -169,10 +169,9 @@ TEST(AccountsReview, HeadsEachRunOfCoinsByNameAndLeavesTheFiguresToTheSteps) {
 
     play.tap("main.next_btn");
     play.await("main.living_btn2");
-    EXPECT_EQ(play.text("main.household_pane"), "Savings");
+    // The lit row of the ledger names the household's coins and tells their total, beside them.
+    EXPECT_EQ(play.text("main.household_pane"), "");
     EXPECT_EQ(play.text("main.title3"), "Savings\n190");
-    EXPECT_EQ(play.text("main.sum_slip"), "Profit\n146\n\u2212\nLiving cost\n72\n=\nRemaining\n74");
-    review(play, "living_btn2");
     EXPECT_EQ(play.text("main.sum_slip"), "");
 }
 
@@ -198,6 +197,33 @@ TEST(AccountsPage, ShowsEachFarmStepBesideItsCoinsUntilTheSumTakesItsPlace) {
     play.await("main.income_btn");
     EXPECT_FALSE(shown(play.clip(), "page_art"));
     EXPECT_TRUE(shown(play.clip(), "sum_slip"));
+}
+
+TEST(AccountsPage, ShowsEachHouseholdStepBesideItsCoinsAndEachWordOnce) {
+    Playtest play{p1_8_1, sold()};
+    play.await("main.next_btn");
+    play.tap("main.next_btn");
+    // The living cost, what remains, and the savings falling in; then at rest.
+    const auto check_page = [&](const std::string& when) {
+        const auto art = shown(play.clip(), "page_art");
+        const auto pane = shown(play.clip(), "household_pane");
+        ASSERT_TRUE(art && pane) << when;
+        EXPECT_GE(art->x, pane->right()) << when;
+        for (const Rect& coin : coins_of(play)) EXPECT_TRUE(art->overlap(coin).empty()) << when;
+        EXPECT_EQ(play.text("main.household_pane"), "") << when;
+    };
+    for (const int frame : {258, 270, 300}) {
+        play.play_until([&] { return play.clip().frame() >= frame; });
+        play.watch(300_ms);
+        check_page(std::to_string(frame));
+    }
+    play.await("main.living_btn2");
+    play.watch(1500_ms);
+    check_page("at rest");
+    EXPECT_FALSE(shown(play.clip(), "sum_slip"));
+    for (const std::string figure : {"72", "74", "190", "Savings"}) {
+        EXPECT_EQ(std::ranges::count(play.texts(), figure, &ShownText::text), 1) << figure;
+    }
 }
 
 TEST(AccountsDebt, EndsTheGame) {
