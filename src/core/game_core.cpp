@@ -101,6 +101,7 @@ void GameCore::new_game() {
     game_start_f = true;
     // Another copy of the game may have saved since the title read the file.
     slots.load_game_data();
+    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
     game_ptr = slots.take_free();
     state.shuukai = 1;
     state = init_game();
@@ -166,7 +167,10 @@ bool GameCore::save_game_data(SceneLabel label) {
 
 bool GameCore::save_game(const GameState& game, SceneLabel label) {
     if (label <= SceneLabel::p0_3 || game.farmers_name.empty() || game_ptr < 0) return true;
-    return write_or_report(PlayerFile::game, [&] { game_ptr = slots.save(game_ptr, game, label); });
+    const bool written = write_or_report(PlayerFile::game, [&] { game_ptr = slots.save(game_ptr, game, label); });
+    // Each write reads the file again, which may find it damaged since.
+    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
+    return written;
 }
 
 std::optional<SceneLabel> GameCore::continue_game(int slot) {
@@ -197,7 +201,9 @@ void GameCore::set_ranking(int my_score) {
 }
 
 bool GameCore::save_ranking_data() {
-    return write_or_report(PlayerFile::ranking, [this] { ranking.save(); });
+    const bool written = write_or_report(PlayerFile::ranking, [this] { ranking.save(); });
+    tell_if_set_aside(FileNotice::Kind::ranking_set_aside, ranking.set_aside_as());
+    return written;
 }
 
 bool GameCore::write_or_report(PlayerFile file, const std::function<void()>& write) const {

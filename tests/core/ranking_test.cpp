@@ -51,6 +51,17 @@ TEST_F(TopTen, AnUnreadableFileIsSetAside) {
                 ElementsAre(FileNotice{FileNotice::Kind::ranking_set_aside, home / (file + ".damaged-1")}));
 }
 
+TEST_F(TopTen, AFileDamagedBeforeTheGameIsRankedIsTold) {
+    const std::string file = kRankingFile;
+    EXPECT_EQ(finish("a", 1), "a");
+    home.write(file, "<xml><dt>");
+    state.farmers_name = "b";
+    core.set_ranking(2);
+    EXPECT_TRUE(core.save_ranking_data());
+    EXPECT_THAT(core.take_file_notices(),
+                ElementsAre(FileNotice{FileNotice::Kind::ranking_set_aside, home / (file + ".damaged-1")}));
+}
+
 TEST_F(TopTen, ANamedPipeInPlaceOfTheFileIsSetAsideWithoutWaiting) {
     const std::string file = kRankingFile;
     home.write(file, "");

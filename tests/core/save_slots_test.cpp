@@ -261,6 +261,21 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
     }
 }
 
+TEST_F(Saves, AFileDamagedAfterTheTitleReadItIsToldOnTheNextVisit) {
+    const std::string aside = std::string{kSaveFile} + ".damaged-";
+    const FileNotice first{FileNotice::Kind::saves_set_aside, home / (aside + "1")};
+    const FileNotice second{FileNotice::Kind::saves_set_aside, home / (aside + "2")};
+    load(record());
+    // Another copy of the game, or a full disk, spoils it before the new game reads it again.
+    home.write(kSaveFile, "not xml");
+    start_game("Bo");
+    EXPECT_THAT(core.take_file_notices(), ElementsAre(first));
+    home.write(kSaveFile, "not xml either");
+    EXPECT_TRUE(core.save_game_data(p0_4));
+    EXPECT_THAT(core.take_file_notices(), ElementsAre(second));
+    EXPECT_EQ(home.read(aside + "2"), "not xml either");
+}
+
 TEST_F(Saves, AFileInUtf8IsReadWhateverItDeclares) {
     for (const char* declaration : {R"(<?xml version="1.0"?>)", "<?xml version='1.0' encoding='utf-8'?>"}) {
         home.write(kSaveFile, declaration + ("<xml>" + record() + "</xml>"));

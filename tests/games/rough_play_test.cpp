@@ -33,6 +33,31 @@ TEST_P(RandomPlayer, AlwaysHasAWayOnAndMeetsNoError) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, testing::Range(1, 9));
 
+TEST(LoopWatch, TellsALoopAcrossScenesButNotLeavingByTheTitle) {
+    using enum SceneLabel;
+    struct Case {
+        std::vector<SceneLabel> round;
+        bool loop;
+    };
+    // The damaged record that once offered only the field training, for ever, went round two scenes.
+    const std::vector<Case> cases{{{p1_14_1, p1_7_1}, true},
+                                  {{p1_14_1, p1_7_1, p1_6_1}, true},
+                                  {{p1_14_1, p0_0}, false},
+                                  {{p1_14_1, p1_14_1}, false}};
+    for (const Case& test : cases) {
+        LoopWatch watch;
+        std::optional<std::string> told;
+        SceneLabel from = p0_0;
+        for (int turn = 0; turn <= LoopWatch::kMostArrivals + 1 && !told; ++turn) {
+            for (const SceneLabel at : test.round) {
+                if (!told) told = watch.arrive(from, at);
+                from = at;
+            }
+        }
+        EXPECT_EQ(told.has_value(), test.loop) << told.value_or("") << " in a round of " << test.round.size();
+    }
+}
+
 class SavedOnRoute : public testing::TestWithParam<int> {};
 
 TEST_P(SavedOnRoute, AGameLeftInEverySceneContinuesThereAndCanBeFinished) {

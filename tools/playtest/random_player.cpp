@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 
 #include "platform/log.h"
 
@@ -12,8 +11,6 @@ namespace {
 
 /// In one scene. Even a stranger gets through the longest in far fewer.
 constexpr int kMostActionsInAScene = 20'000;
-/// Arrivals at one scene in a game, but from and at the title. A stranger goes back to the training a few times.
-constexpr int kMostArrivals = 60;
 constexpr int kActionsInTheEnding = 150;
 
 class Stranger {
@@ -88,20 +85,25 @@ private:
 
 }  // namespace
 
+std::optional<std::string> LoopWatch::arrive(SceneLabel from, SceneLabel at) {
+    // Leaving to continue comes back to the same scene, and is no loop.
+    const bool through_title = from == SceneLabel::p0_0 || at == SceneLabel::p0_0;
+    if (at == from || through_title || ++arrivals_[at] <= kMostArrivals) return std::nullopt;
+    return fmt::format("a loop through {}, from {}", to_text(at), to_text(from));
+}
+
 RandomGame play_at_random(Player& player, std::uint64_t seed) {
     Stranger stranger{player, seed};
     RandomGame game;
     int in_this_scene = 0;
-    std::map<SceneLabel, int> arrivals;
+    LoopWatch loops;
     for (SceneLabel last = player.scene(); !game.finished; last = player.scene(), ++game.actions) {
         stranger.act();
         const SceneLabel now = player.scene();
         game.scenes.insert(now);
         in_this_scene = now == last ? in_this_scene + 1 : 0;
-        // Leaving to continue comes back to the same scene, and is no loop.
-        const bool through_title = last == SceneLabel::p0_0 || now == SceneLabel::p0_0;
-        if (now != last && !through_title && ++arrivals[now] > kMostArrivals) {
-            game.stuck_at = fmt::format("a loop through {}, from {}", to_text(now), to_text(last));
+        if (std::optional<std::string> loop = loops.arrive(last, now)) {
+            game.stuck_at = std::move(*loop);
             break;
         }
         game.finished =

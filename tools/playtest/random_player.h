@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "playtest/player.h"
@@ -13,6 +15,19 @@ struct RandomGame {
     std::string stuck_at;
     std::set<SceneLabel> scenes;
     int actions = 0;
+};
+
+/// Counts the arrivals at each scene, but those from and at the title, to tell a loop through several scenes.
+class LoopWatch {
+public:
+    /// A stranger goes back to the training a few times, never this often.
+    static constexpr int kMostArrivals = 60;
+
+    /// The loop, once a scene has been arrived at more often than that.
+    std::optional<std::string> arrive(SceneLabel from, SceneLabel at);
+
+private:
+    std::map<SceneLabel, int> arrivals_;
 };
 
 /// Plays one game as an impatient stranger would: taps targets and empty space at random moments, taps twice, opens
