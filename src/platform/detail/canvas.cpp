@@ -1,5 +1,7 @@
 #include "platform/detail/canvas.h"
 
+#include "platform/detail/sampler.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -170,6 +172,8 @@ void SoftwareCanvas::fill(const Rect& shape, const Transform& to_screen, Color c
 
 void SoftwareCanvas::sample(cairo_surface_t* target, const Placement& placement, Color tint, const Rect& clip) const {
     auto* source = static_cast<cairo_surface_t*>(placement.raster->store.get());
+    const Point corner{placement.raster->inked.x, placement.raster->inked.y};
+    if (sample_over(target, source, corner, placement.to_screen, tint, clip)) return;
     const Surface tinted = tint.rgb == 0xFFFFFF ? nullptr : tinted_copy(source, tint);
     const Context cairo = begin(target, placement.to_screen, clip);
     cairo_set_source_surface(cairo.get(), tinted ? tinted.get() : source, placement.raster->inked.x,

@@ -1,0 +1,430 @@
+#include "platform/detail/sampler.h"
+
+#include <pixman.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+// The steps below follow what Cairo does with a surface drawn through its bilinear filter, and what the pixel
+// library under it then does with each pixel, in the same order and with the same rounding, so that the pixels come
+// out the same to the last bit; a test draws many turned, scaled, mirrored, tinted and clipped rasters both ways.
+
+namespace tefo {
+namespace {
+
+/// The bits of each weight between two source pixels.
+constexpr int kWeightBits = 7;
+/// Cairo's own fixed point has 8 bits of fraction; its tests of scale are to one step of it.
+constexpr double kScaleEpsilon = 1.0 / 256;
+constexpr pixman_fixed_t kOne = pixman_fixed_1;
+constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
+
+/// To 16.16 fixed point, to the nearest and ties to even.
+pixman_fixed_t to_fixed(double value) {
+    return static_cast<pixman_fixed_t>(std::lrint(value * 65536.0));
+}
+
+double determinant(const cairo_matrix_t& m) {
+    return m.xx * m.yy - m.yx * m.xy;
+}
+
+bool has_unity_scale(const cairo_matrix_t& m) {
+    const double det = determinant(m);
+    if (std::abs(det * det - 1.0) >= kScaleEpsilon) return false;
+    return (std::abs(m.xy) < kScaleEpsilon && std::abs(m.yx) < kScaleEpsilon) ||
+           (std::abs(m.xx) < kScaleEpsilon && std::abs(m.yy) < kScaleEpsilon);
+}
+
+/// A map that Cairo draws pixel for pixel, without its filter.
+bool is_pixel_exact(const cairo_matrix_t& m) {
+    if (!has_unity_scale(m)) return false;
+    const auto on_whole_pixel = [](double value) { return std::lrint(value * 256.0) % 256 == 0; };
+    return on_whole_pixel(m.x0) && on_whole_pixel(m.y0);
+}
+
+struct IntBox {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    bool empty() const { return x2 <= x1 || y2 <= y1; }
+    IntBox overlap(const IntBox& other) const {
+        return {std::max(x1, other.x1), std::max(y1, other.y1), std::min(x2, other.x2), std::min(y2, other.y2)};
+    }
+};
+
+/// The pixels that the raster can mark, by its map from the screen. The filter blurs an edge out by half a pixel of
+/// the raster along an axis that it enlarges, and by half a pixel of the screen along any other.
+IntBox reach(const cairo_matrix_t& screen_to_source, int width, int height) {
+    cairo_matrix_t to_screen = screen_to_source;
+    cairo_matrix_invert(&to_screen);
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = width;
+    double y2 = height;
+    const bool wide = std::hypot(screen_to_source.xx, screen_to_source.yx) < 1.0;
+    const bool tall = std::hypot(screen_to_source.xy, screen_to_source.yy) < 1.0;
+    if (wide) {
+        x1 -= 0.5;
+        x2 += 0.5;
+    }
+    if (tall) {
+        y1 -= 0.5;
+        y2 += 0.5;
+    }
+    if (to_screen.xy == 0 && to_screen.yx == 0) {
+        if (to_screen.xx != 1) {
+            const double a = x1 * to_screen.xx;
+            const double b = x2 * to_screen.xx;
+            x1 = std::min(a, b);
+            x2 = std::max(a, b);
+        }
+        if (to_screen.x0 != 0) {
+            x1 += to_screen.x0;
+            x2 += to_screen.x0;
+        }
+        if (to_screen.yy != 1) {
+            const double a = y1 * to_screen.yy;
+            const double b = y2 * to_screen.yy;
+            y1 = std::min(a, b);
+            y2 = std::max(a, b);
+        }
+        if (to_screen.y0 != 0) {
+            y1 += to_screen.y0;
+            y2 += to_screen.y0;
+        }
+    } else {
+        double xs[4] = {x1, x2, x1, x2};
+        double ys[4] = {y1, y1, y2, y2};
+        for (int i = 0; i < 4; ++i) cairo_matrix_transform_point(&to_screen, &xs[i], &ys[i]);
+        x1 = *std::min_element(xs, xs + 4);
+        x2 = *std::max_element(xs, xs + 4);
+        y1 = *std::min_element(ys, ys + 4);
+        y2 = *std::max_element(ys, ys + 4);
+    }
+    if (!wide) {
+        x1 -= 0.5;
+        x2 += 0.5;
+    }
+    if (!tall) {
+        y1 -= 0.5;
+        y2 += 0.5;
+    }
+    // To the nearest, halves up.
+    const auto nearest = [](double value) {
+        return static_cast<int>(std::clamp(std::floor(value + 0.5), double{std::numeric_limits<int>::min() / 2},
+                                           double{std::numeric_limits<int>::max() / 2}));
+    };
+    return {nearest(x1), nearest(y1), nearest(x2), nearest(y2)};
+}
+
+/// Moves the map's translation into a whole offset of pixels, which keeps its fixed point small, and returns that.
+void take_offset(cairo_matrix_t& m, int& x_offset, int& y_offset) {
+    x_offset = 0;
+    y_offset = 0;
+    if (m.x0 == 0 && m.y0 == 0) return;
+    // Of the points where |x| and |y| equal the map's own, the one nearest the origin.
+    double tx = m.x0;
+    double ty = m.y0;
+    double norm = std::max(std::abs(tx), std::abs(ty));
+    for (int i = -1; i < 2; i += 2) {
+        for (int j = -1; j < 2; j += 2) {
+            double den = (m.xx + i) * (m.yy + j) - m.xy * m.yx;
+            if (std::abs(den) < DBL_EPSILON) continue;
+            double x = m.y0 * m.xy - m.x0 * (m.yy + j);
+            double y = m.x0 * m.yx - m.y0 * (m.xx + i);
+            den = 1 / den;
+            x *= den;
+            y *= den;
+            const double new_norm = std::max(std::abs(x), std::abs(y));
+            if (norm > new_norm) {
+                norm = new_norm;
+                tx = x;
+                ty = y;
+            }
+        }
+    }
+    tx = std::floor(tx);
+    ty = std::floor(ty);
+    x_offset = static_cast<int>(-tx);
+    y_offset = static_cast<int>(-ty);
+    cairo_matrix_translate(&m, tx, ty);
+}
+
+/// The map in fixed point, made to agree with the exact one at the middle of what is drawn.
+bool to_pixman(const cairo_matrix_t& m, double xc, double yc, pixman_transform_t& out) {
+    out = {{{to_fixed(m.xx), to_fixed(m.xy), to_fixed(m.x0)},
+            {to_fixed(m.yx), to_fixed(m.yy), to_fixed(m.y0)},
+            {0, 0, kOne}}};
+    if (has_unity_scale(m)) return true;
+    constexpr double kLargest = 32767;
+    for (const double value : {m.xx, m.xy, m.yx, m.yy, m.x0, m.y0}) {
+        if (!(std::abs(value) <= kLargest)) return false;
+    }
+    cairo_matrix_t inverse = m;
+    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return true;
+    for (int tries = 5; tries > 0; --tries) {
+        pixman_vector_t vector{{to_fixed(xc), to_fixed(yc), kOne}};
+        if (!pixman_transform_point_3d(&out, &vector)) return true;
+        double x = pixman_fixed_to_double(vector.vector[0]);
+        double y = pixman_fixed_to_double(vector.vector[1]);
+        cairo_matrix_transform_point(&inverse, &x, &y);
+        x -= xc;
+        y -= yc;
+        cairo_matrix_transform_distance(&m, &x, &y);
+        const pixman_fixed_t dx = to_fixed(x);
+        const pixman_fixed_t dy = to_fixed(y);
+        out.matrix[0][2] -= dx;
+        out.matrix[1][2] -= dy;
+        if (dx == 0 && dy == 0) break;
+    }
+    return true;
+}
+
+/// x * a / 255, rounded as the pixel library rounds it, for each of the four bytes.
+std::uint32_t times(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t rb = (x & 0xFF00FFU) * a + 0x800080U;
+    rb = ((rb + ((rb >> 8U) & 0xFF00FFU)) >> 8U) & 0xFF00FFU;
+    std::uint32_t ag = ((x >> 8U) & 0xFF00FFU) * a + 0x800080U;
+    ag = (ag + ((ag >> 8U) & 0xFF00FFU)) & 0xFF00FF00U;
+    return rb | ag;
+}
+
+/// Adds byte by byte, each at most 255.
+std::uint32_t saturated_sum(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t sum = 0;
+    for (unsigned shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t byte = std::min(((a >> shift) & 0xFFU) + ((b >> shift) & 0xFFU), 0xFFU);
+        sum |= byte << shift;
+    }
+    return sum;
+}
+
+std::uint32_t over(std::uint32_t source, std::uint32_t below) {
+    const std::uint32_t alpha = source >> 24U;
+    if (alpha == 0xFF) return source;
+    return saturated_sum(source, times(below, 0xFF - alpha));
+}
+
+std::uint32_t interpolated(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br, int distx,
+                           int disty) {
+    const std::uint64_t wx = static_cast<std::uint64_t>(distx) << (8 - kWeightBits);
+    const std::uint64_t wy = static_cast<std::uint64_t>(disty) << (8 - kWeightBits);
+    const std::uint64_t wxy = wx * wy;
+    const std::uint64_t wxiy = wx * (256 - wy);
+    const std::uint64_t wixy = (256 - wx) * wy;
+    const std::uint64_t wixiy = (256 - wx) * (256 - wy);
+    // Alpha and blue, then red and green, each in a lane of its own.
+    std::uint64_t f = (tl & 0xFF0000FFULL) * wixiy + (tr & 0xFF0000FFULL) * wxiy + (bl & 0xFF0000FFULL) * wixy +
+                      (br & 0xFF0000FFULL) * wxy;
+    std::uint64_t r = f & 0x0000FF0000FF0000ULL;
+    const auto spread = [](std::uint64_t p) { return ((p << 16U) & 0x000000FF00000000ULL) | (p & 0x0000FF00ULL); };
+    f = spread(tl) * wixiy + spread(tr) * wxiy + spread(bl) * wixy + spread(br) * wxy;
+    r |= ((f >> 16U) & 0x000000FF00000000ULL) | (f & 0xFF000000ULL);
+    return static_cast<std::uint32_t>(r >> 16U);
+}
+
+std::uint32_t tinted(std::uint32_t pixel, std::uint32_t tint) {
+    std::uint32_t result = pixel & 0xFF000000U;
+    for (const unsigned shift : {0U, 8U, 16U}) {
+        result |= (((pixel >> shift) & 0xFFU) * ((tint >> shift) & 0xFFU) / 255U) << shift;
+    }
+    return result;
+}
+
+/// Where a point falls between two pixels, in steps of 1/128.
+int weight(pixman_fixed_t at) {
+    return (at >> (16 - kWeightBits)) & ((1 << kWeightBits) - 1);
+}
+
+/// floor(a / b) for b > 0.
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+/// Narrows [from, to) to the steps i at which low <= start + i * step < high.
+void keep_within(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, std::int64_t& from,
+                 std::int64_t& to) {
+    if (step == 0) {
+        if (start < low || start >= high) to = from;
+        return;
+    }
+    if (step > 0) {
+        from = std::max(from, -floor_div(start - low, step));
+        to = std::min(to, -floor_div(start - high, step));
+    } else {
+        from = std::max(from, floor_div(high - start, step) + 1);
+        to = std::min(to, floor_div(low - start, step) + 1);
+    }
+}
+
+#if defined(__SSE2__)
+/// x * a / 255 in each 16-bit lane, rounded as `times` rounds it.
+__m128i times(__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+/// One pixel of the raster, from the two pixels at `top` and the two below them, all inside it.
+std::uint32_t sample_inside(const std::uint32_t* top, std::ptrdiff_t stride, int distx, int disty, __m128i tint,
+                            bool tinted, __m128i fade, bool faded, bool opaque, std::uint32_t below) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)), zero);
+    if (tinted) {
+        // c * t / 255, rounded down.
+        upper = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(upper, tint), _mm_set1_epi16(-0x7F7F)), 7);
+        lower = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(lower, tint), _mm_set1_epi16(-0x7F7F)), 7);
+    }
+    // Down, then across, with weights of 7 bits: the same sum as the weights of 8 bits over both at once.
+    const __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(128 - disty))),
+                                         _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(disty))));
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(distx) << 16U) | (128U - distx)));
+    __m128i pixel = _mm_packs_epi32(_mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14), zero);
+    if (faded) pixel = times(pixel, fade);
+    // Over a pixel of any colour, an opaque one is itself.
+    if (opaque && !faded) return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, zero)));
+    const __m128i alpha = _mm_shufflelo_epi16(pixel, 0xFF);
+    const __m128i rest = times(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(below)), zero),
+                               _mm_sub_epi16(_mm_set1_epi16(0xFF), alpha));
+    return static_cast<std::uint32_t>(
+        _mm_cvtsi128_si32(_mm_adds_epu8(_mm_packus_epi16(pixel, zero), _mm_packus_epi16(rest, zero))));
+}
+#endif
+
+}  // namespace
+
+bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen,
+                 Color tint, const Rect& clip) {
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    const Rect whole_clip{std::round(clip.x), std::round(clip.y), std::round(clip.w), std::round(clip.h)};
+    if (whole_clip != clip) return false;
+    if (cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32 ||
+        (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
+        return false;
+    }
+    // Cairo draws nothing this faint, and this strong without fading.
+    constexpr double kClear = double{0x00FF} / 0xFFFF;
+    constexpr double kOpaque = double{0xFF00} / 0xFFFF;
+    if (tint.alpha <= kClear) return true;
+    const bool faded = tint.alpha < kOpaque;
+    // Cairo keeps the alpha in 16 bits, and the pixel library takes the top 8 of them.
+    const auto fade = static_cast<std::uint32_t>(std::lrint(tint.alpha * 65535) >> 8);
+
+    cairo_matrix_t matrix{to_screen.a, to_screen.b, to_screen.c, to_screen.d, to_screen.tx, to_screen.ty};
+    if (cairo_matrix_invert(&matrix) != CAIRO_STATUS_SUCCESS) return true;
+    cairo_matrix_t from_corner;
+    cairo_matrix_init_translate(&from_corner, -corner.x, -corner.y);
+    cairo_matrix_multiply(&matrix, &matrix, &from_corner);
+    if (is_pixel_exact(matrix)) return false;
+
+    const int width = cairo_image_surface_get_width(source);
+    const int height = cairo_image_surface_get_height(source);
+    const IntBox screen{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    const IntBox clipped{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.right()),
+                         static_cast<int>(clip.bottom())};
+    const IntBox bounded = screen.overlap(clipped).overlap(reach(matrix, width, height));
+    if (bounded.empty() || width == 0 || height == 0) return true;
+
+    int x_offset = 0;
+    int y_offset = 0;
+    take_offset(matrix, x_offset, y_offset);
+    pixman_transform_t transform;
+    const double xc = bounded.x1 + (bounded.x2 - bounded.x1) / 2.0;
+    const double yc = bounded.y1 + (bounded.y2 - bounded.y1) / 2.0;
+    if (!to_pixman(matrix, xc, yc, transform)) return false;
+
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    const unsigned char* from = cairo_image_surface_get_data(source);
+    const std::ptrdiff_t from_stride = cairo_image_surface_get_stride(source);
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const std::ptrdiff_t to_stride = cairo_image_surface_get_stride(target);
+    const std::uint32_t tint_rgb = tint.rgb & 0xFFFFFFU;
+    const auto pixel_at = [&](int x, int y) {
+        if (x < 0 || x >= width || y < 0 || y >= height) return std::uint32_t{0};
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, from + y * from_stride + std::ptrdiff_t{x} * 4, sizeof pixel);
+        return tint_rgb == 0xFFFFFF ? pixel : tinted(pixel, tint_rgb);
+    };
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(from);
+    const std::ptrdiff_t stride = from_stride / 4;
+#if defined(__SSE2__)
+    const __m128i tint_lanes = _mm_setr_epi16(static_cast<short>(tint_rgb & 0xFFU), static_cast<short>((tint_rgb >> 8U) & 0xFFU),
+                                              static_cast<short>(tint_rgb >> 16U), 0xFF,
+                                              static_cast<short>(tint_rgb & 0xFFU), static_cast<short>((tint_rgb >> 8U) & 0xFFU),
+                                              static_cast<short>(tint_rgb >> 16U), 0xFF);
+    const __m128i fade_lanes = _mm_set1_epi16(static_cast<short>(fade));
+#endif
+    const pixman_fixed_t ux = transform.matrix[0][0];
+    const pixman_fixed_t uy = transform.matrix[1][0];
+    for (int row = bounded.y1; row < bounded.y2; ++row) {
+        pixman_vector_t start{{pixman_int_to_fixed(bounded.x1 + x_offset) + kHalf,
+                               pixman_int_to_fixed(row + y_offset) + kHalf, kOne}};
+        if (!pixman_transform_point_3d(&transform, &start)) return false;
+        // Only where some of the four source pixels lie inside the raster.
+        std::int64_t first = 0;
+        std::int64_t last = bounded.x2 - bounded.x1;
+        keep_within(std::int64_t{start.vector[0]} - kHalf, ux, -kOne, std::int64_t{width} * kOne, first, last);
+        keep_within(std::int64_t{start.vector[1]} - kHalf, uy, -kOne, std::int64_t{height} * kOne, first, last);
+        unsigned char* line = to + row * to_stride;
+        // Within that, where all four lie inside, and need no test.
+        std::int64_t inner_first = first;
+        std::int64_t inner_last = last;
+#if defined(__SSE2__)
+        keep_within(std::int64_t{start.vector[0]} - kHalf, ux, 0, std::int64_t{width - 1} * kOne, inner_first,
+                    inner_last);
+        keep_within(std::int64_t{start.vector[1]} - kHalf, uy, 0, std::int64_t{height - 1} * kOne, inner_first,
+                    inner_last);
+        if (inner_last <= inner_first) inner_first = inner_last = last;
+#else
+        inner_first = inner_last = last;
+#endif
+        const auto sample_at_edge = [&](std::int64_t i) {
+            const auto x = static_cast<pixman_fixed_t>(start.vector[0] + i * ux - kHalf);
+            const auto y = static_cast<pixman_fixed_t>(start.vector[1] + i * uy - kHalf);
+            const int x1 = pixman_fixed_to_int(x);
+            const int y1 = pixman_fixed_to_int(y);
+            const std::uint32_t tl = pixel_at(x1, y1);
+            const std::uint32_t tr = pixel_at(x1 + 1, y1);
+            const std::uint32_t bl = pixel_at(x1, y1 + 1);
+            const std::uint32_t br = pixel_at(x1 + 1, y1 + 1);
+            if ((tl | tr | bl | br) == 0) return;
+            std::uint32_t pixel = interpolated(tl, tr, bl, br, weight(x), weight(y));
+            if (faded) pixel = times(pixel, fade);
+            if (pixel == 0) return;
+            unsigned char* at = line + (bounded.x1 + i) * 4;
+            std::uint32_t below = 0;
+            std::memcpy(&below, at, sizeof below);
+            const std::uint32_t result = over(pixel, below);
+            std::memcpy(at, &result, sizeof result);
+        };
+        for (std::int64_t i = first; i < inner_first; ++i) sample_at_edge(i);
+#if defined(__SSE2__)
+        auto x = static_cast<pixman_fixed_t>(start.vector[0] + inner_first * ux - kHalf);
+        auto y = static_cast<pixman_fixed_t>(start.vector[1] + inner_first * uy - kHalf);
+        auto* out = reinterpret_cast<std::uint32_t*>(line) + bounded.x1;
+        for (std::int64_t i = inner_first; i < inner_last; ++i, x += ux, y += uy) {
+            const std::uint32_t* top = pixels + pixman_fixed_to_int(y) * stride + pixman_fixed_to_int(x);
+            const std::uint32_t any = top[0] | top[1] | top[stride] | top[stride + 1];
+            if (any == 0) continue;
+            const bool opaque = (top[0] & top[1] & top[stride] & top[stride + 1]) >= 0xFF000000U;
+            out[i] = sample_inside(top, stride, weight(x), weight(y), tint_lanes, tint_rgb != 0xFFFFFF, fade_lanes,
+                                   faded, opaque, out[i]);
+        }
+#endif
+        for (std::int64_t i = std::max(first, inner_last); i < last; ++i) sample_at_edge(i);
+    }
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
+}  // namespace tefo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/geometry.h"
+
+namespace tefo {
+
+/// Draws `source`, its top left corner at `corner` and then mapped by `to_screen`, over the pixels of `target` within
+/// `clip`, tinted and faded by `tint`: the very pixels that Cairo draws with its bilinear filter, as a turned or
+/// scaled raster is drawn, at several times the speed, as only the pixels that the raster reaches are gone through.
+/// `source` holds premultiplied ARGB32; `target` ARGB32 or RGB24, whose fourth byte is then left as Cairo leaves it.
+/// Returns false, having drawn nothing, for a map that it cannot draw so, which Cairo must then draw.
+bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen,
+                 Color tint, const Rect& clip);
+
+}  // namespace tefo
