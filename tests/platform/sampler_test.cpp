@@ -1,11 +1,10 @@
 #include "platform/detail/sampler.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
-
-#include "platform/detail/brush.h"
 
 namespace tefo {
 namespace {
@@ -25,7 +24,7 @@ Surface noise(int width, int height, std::mt19937& random) {
             if (x == 0 || y == 0 || x == width - 1 || y == height - 1) alpha = roll < 200 ? 0 : alpha;
             std::uint32_t pixel = alpha << 24U;
             for (const unsigned shift : {0U, 8U, 16U}) pixel |= (byte(random) * alpha / 255) << shift;
-            std::memcpy(data + y * stride + x * 4, &pixel, 4);
+            std::memcpy(data + std::ptrdiff_t{y} * stride + std::ptrdiff_t{x} * 4, &pixel, 4);
         }
     }
     cairo_surface_mark_dirty(surface.get());
@@ -68,31 +67,38 @@ std::string first_difference(cairo_surface_t* ours, cairo_surface_t* theirs) {
         for (int x = 0; x < width; ++x) {
             std::uint32_t p = 0;
             std::uint32_t q = 0;
-            std::memcpy(&p, a + y * stride + x * 4, 4);
-            std::memcpy(&q, b + y * stride + x * 4, 4);
+            const std::ptrdiff_t at = std::ptrdiff_t{y} * stride + std::ptrdiff_t{x} * 4;
+            std::memcpy(&p, a + at, 4);
+            std::memcpy(&q, b + at, 4);
             if (p != q) return fmt::format("{},{}: {:08x}/{:08x}", x, y, p, q);
         }
     }
     return "";
 }
 
-TEST(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
+class Sampler : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { sample_with_wide_registers(GetParam()); }
+    void TearDown() override { sample_with_wide_registers(true); }
+};
+
+TEST_P(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
     std::mt19937 random{7};
     std::uniform_real_distribution<double> unit{0, 1};
     const auto between = [&](double low, double high) { return low + (high - low) * unit(random); };
     int drawn = 0;
     for (int round = 0; round < 400; ++round) {
         const bool opaque_target = round % 2 == 0;
-        const Surface target{cairo_image_surface_create(opaque_target ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, 300,
-                                                        220),
-                             cairo_surface_destroy};
+        const Surface target{
+            cairo_image_surface_create(opaque_target ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, 300, 220),
+            cairo_surface_destroy};
         const Surface below = noise(300, 220, random);
         cairo_t* fill = cairo_create(target.get());
         cairo_set_source_surface(fill, below.get(), 0, 0);
         cairo_paint(fill);
         cairo_destroy(fill);
-        const Surface source = noise(1 + static_cast<int>(between(0, 90)), 1 + static_cast<int>(between(0, 120)),
-                                     random);
+        const Surface source =
+            noise(1 + static_cast<int>(between(0, 90)), 1 + static_cast<int>(between(0, 120)), random);
 
         // Turned by a hair, as a breathing figure is, or far; scaled as the letterbox scales; mirrored; at any place.
         const double degrees = round % 5 == 0 ? between(-180, 180) : between(-2, 2);
@@ -114,7 +120,8 @@ TEST(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
         if (tint.rgb != 0xFFFFFF) {
             // As the canvas tints a raster before Cairo draws it.
             unsigned char* data = cairo_image_surface_get_data(tinted.get());
-            const int bytes = cairo_image_surface_get_stride(tinted.get()) * cairo_image_surface_get_height(tinted.get());
+            const int bytes =
+                cairo_image_surface_get_stride(tinted.get()) * cairo_image_surface_get_height(tinted.get());
             for (int at = 0; at < bytes; at += 4) {
                 std::uint32_t pixel = 0;
                 std::memcpy(&pixel, data + at, 4);
@@ -141,6 +148,9 @@ TEST(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
     }
     EXPECT_GT(drawn, 300) << "most are drawn without Cairo";
 }
+
+INSTANTIATE_TEST_SUITE_P(Registers, Sampler, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& wide) { return wide.param ? "Wide" : "Narrow"; });
 
 }  // namespace
 }  // namespace tefo

@@ -5,8 +5,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TEFO_WIDE_REGISTERS 1
+#endif
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -79,34 +84,29 @@ IntBox reach(const cairo_matrix_t& screen_to_source, int width, int height) {
         y2 += 0.5;
     }
     if (to_screen.xy == 0 && to_screen.yx == 0) {
-        if (to_screen.xx != 1) {
-            const double a = x1 * to_screen.xx;
-            const double b = x2 * to_screen.xx;
-            x1 = std::min(a, b);
-            x2 = std::max(a, b);
-        }
-        if (to_screen.x0 != 0) {
-            x1 += to_screen.x0;
-            x2 += to_screen.x0;
-        }
-        if (to_screen.yy != 1) {
-            const double a = y1 * to_screen.yy;
-            const double b = y2 * to_screen.yy;
-            y1 = std::min(a, b);
-            y2 = std::max(a, b);
-        }
-        if (to_screen.y0 != 0) {
-            y1 += to_screen.y0;
-            y2 += to_screen.y0;
-        }
+        // Along each axis by itself, as Cairo maps an upright box.
+        const auto map = [](double& low, double& high, double scale, double shift) {
+            if (scale != 1) {
+                const double a = low * scale;
+                const double b = high * scale;
+                low = std::min(a, b);
+                high = std::max(a, b);
+            }
+            if (shift != 0) {
+                low += shift;
+                high += shift;
+            }
+        };
+        map(x1, x2, to_screen.xx, to_screen.x0);
+        map(y1, y2, to_screen.yy, to_screen.y0);
     } else {
-        double xs[4] = {x1, x2, x1, x2};
-        double ys[4] = {y1, y1, y2, y2};
-        for (int i = 0; i < 4; ++i) cairo_matrix_transform_point(&to_screen, &xs[i], &ys[i]);
-        x1 = *std::min_element(xs, xs + 4);
-        x2 = *std::max_element(xs, xs + 4);
-        y1 = *std::min_element(ys, ys + 4);
-        y2 = *std::max_element(ys, ys + 4);
+        std::array xs{x1, x2, x1, x2};
+        std::array ys{y1, y1, y2, y2};
+        for (std::size_t i = 0; i < xs.size(); ++i) cairo_matrix_transform_point(&to_screen, &xs.at(i), &ys.at(i));
+        x1 = std::ranges::min(xs);
+        x2 = std::ranges::max(xs);
+        y1 = std::ranges::min(ys);
+        y2 = std::ranges::max(ys);
     }
     if (!wide) {
         x1 -= 0.5;
@@ -118,8 +118,8 @@ IntBox reach(const cairo_matrix_t& screen_to_source, int width, int height) {
     }
     // To the nearest, halves up.
     const auto nearest = [](double value) {
-        return static_cast<int>(std::clamp(std::floor(value + 0.5), double{std::numeric_limits<int>::min() / 2},
-                                           double{std::numeric_limits<int>::max() / 2}));
+        constexpr double kFarthest = 1 << 29;
+        return static_cast<int>(std::clamp(std::floor(value + 0.5), -kFarthest, kFarthest));
     };
     return {nearest(x1), nearest(y1), nearest(x2), nearest(y2)};
 }
@@ -300,10 +300,117 @@ std::uint32_t sample_inside(const std::uint32_t* top, std::ptrdiff_t stride, int
 }
 #endif
 
+#if defined(TEFO_WIDE_REGISTERS)
+bool wide_registers = __builtin_cpu_supports("avx2") != 0;
+
+__attribute__((target("avx2"))) __m256i times(__m256i x, __m256i a) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) __m256i tinted(__m256i x, __m256i tint) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_mullo_epi16(x, tint), _mm256_set1_epi16(-0x7F7F)), 7);
+}
+
+/// The two pixels at `left` and the two at `right`.
+__attribute__((target("avx2"))) __m128i two(const std::uint32_t* left, const std::uint32_t* right) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(right)));
+}
+
+/// One number in every lane of the first half, another in every lane of the second.
+__attribute__((target("avx2"))) __m256i both(int first, int second) {
+    return _mm256_set_m128i(_mm_set1_epi16(static_cast<short>(second)), _mm_set1_epi16(static_cast<short>(first)));
+}
+
+/// The weights of the left and right pixels, 128 in all, paired as `madd` takes them.
+__attribute__((target("avx2"))) __m256i pair_weights(int first, int second) {
+    const auto of = [](int at) { return static_cast<int>((static_cast<unsigned>(at) << 16U) | (128U - at)); };
+    return _mm256_set_m128i(_mm_set1_epi32(of(second)), _mm_set1_epi32(of(first)));
+}
+
+/// Four pixels of the raster at once, as `sample_inside` samples one: `count` of them along a row, from `x`, `y`.
+__attribute__((target("avx2"))) void sample_four_at_a_time(const std::uint32_t* pixels, std::ptrdiff_t stride,
+                                                           pixman_fixed_t x, pixman_fixed_t y, pixman_fixed_t ux,
+                                                           pixman_fixed_t uy, std::int64_t count, std::uint32_t* out,
+                                                           __m128i tint_lanes, bool tinted_too, int fade, bool faded) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_broadcastsi128_si256(tint_lanes);
+    const __m256i fading = _mm256_set1_epi16(static_cast<short>(fade));
+    for (std::int64_t i = 0; i + 4 <= count; i += 4) {
+        std::array<const std::uint32_t*, 4> top{};
+        std::array<int, 4> across{};
+        std::array<int, 4> down{};
+        const int row_length = static_cast<int>(stride);
+        for (std::size_t k = 0; k < 4; ++k, x += ux, y += uy) {
+            top[k] = pixels + ((y >> 16) * row_length + (x >> 16));
+            across[k] = weight(x);
+            down[k] = weight(y);
+        }
+        // Lane by lane, the first and second pixels, then the third and fourth.
+        const __m256i upper = _mm256_set_m128i(two(top[2], top[3]), two(top[0], top[1]));
+        const __m256i lower =
+            _mm256_set_m128i(two(top[2] + stride, top[3] + stride), two(top[0] + stride, top[1] + stride));
+        const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+        // Over clear pixels, nothing changes; opaque ones come out opaque, whatever lies below.
+        if (_mm256_testz_si256(_mm256_or_si256(upper, lower), _mm256_or_si256(upper, lower)) != 0) continue;
+        const bool opaque = !faded && _mm256_testc_si256(_mm256_and_si256(upper, lower), alphas) != 0;
+        __m256i upper_even = _mm256_unpacklo_epi8(upper, zero);
+        __m256i upper_odd = _mm256_unpackhi_epi8(upper, zero);
+        __m256i lower_even = _mm256_unpacklo_epi8(lower, zero);
+        __m256i lower_odd = _mm256_unpackhi_epi8(lower, zero);
+        if (tinted_too) {
+            upper_even = tinted(upper_even, tint);
+            upper_odd = tinted(upper_odd, tint);
+            lower_even = tinted(lower_even, tint);
+            lower_odd = tinted(lower_odd, tint);
+        }
+        const __m256i down_even = both(down[0], down[2]);
+        const __m256i down_odd = both(down[1], down[3]);
+        const __m256i column_even =
+            _mm256_add_epi16(_mm256_mullo_epi16(upper_even, _mm256_sub_epi16(_mm256_set1_epi16(128), down_even)),
+                             _mm256_mullo_epi16(lower_even, down_even));
+        const __m256i column_odd =
+            _mm256_add_epi16(_mm256_mullo_epi16(upper_odd, _mm256_sub_epi16(_mm256_set1_epi16(128), down_odd)),
+                             _mm256_mullo_epi16(lower_odd, down_odd));
+        const __m256i sums_even =
+            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(column_even, _mm256_srli_si256(column_even, 8)),
+                                                pair_weights(across[0], across[2])),
+                              14);
+        const __m256i sums_odd =
+            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(column_odd, _mm256_srli_si256(column_odd, 8)),
+                                                pair_weights(across[1], across[3])),
+                              14);
+        // Lane by lane: the first two pixels, then the last two, in 16 bits a byte.
+        __m256i pixel = _mm256_packs_epi32(sums_even, sums_odd);
+        if (faded) pixel = times(pixel, fading);
+        if (opaque) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(pixel, pixel), 0x08)));
+            continue;
+        }
+        const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixel, 0xFF), 0xFF);
+        const __m256i below = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)));
+        const __m256i rest = times(below, _mm256_sub_epi16(_mm256_set1_epi16(0xFF), alpha));
+        const __m256i result = _mm256_adds_epu8(_mm256_packus_epi16(pixel, pixel), _mm256_packus_epi16(rest, rest));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(result, 0x08)));
+    }
+}
+#endif
+
 }  // namespace
 
-bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen,
-                 Color tint, const Rect& clip) {
+void sample_with_wide_registers(bool use) {
+#if defined(TEFO_WIDE_REGISTERS)
+    wide_registers = use && __builtin_cpu_supports("avx2") != 0;
+#else
+    static_cast<void>(use);
+#endif
+}
+
+bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen, Color tint,
+                 const Rect& clip) {
     const cairo_format_t format = cairo_image_surface_get_format(target);
     const Rect whole_clip{std::round(clip.x), std::round(clip.y), std::round(clip.w), std::round(clip.h)};
     if (whole_clip != clip) return false;
@@ -358,17 +465,17 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(from);
     const std::ptrdiff_t stride = from_stride / 4;
 #if defined(__SSE2__)
-    const __m128i tint_lanes = _mm_setr_epi16(static_cast<short>(tint_rgb & 0xFFU), static_cast<short>((tint_rgb >> 8U) & 0xFFU),
-                                              static_cast<short>(tint_rgb >> 16U), 0xFF,
-                                              static_cast<short>(tint_rgb & 0xFFU), static_cast<short>((tint_rgb >> 8U) & 0xFFU),
-                                              static_cast<short>(tint_rgb >> 16U), 0xFF);
+    const __m128i tint_lanes =
+        _mm_setr_epi16(static_cast<short>(tint_rgb & 0xFFU), static_cast<short>((tint_rgb >> 8U) & 0xFFU),
+                       static_cast<short>(tint_rgb >> 16U), 0xFF, static_cast<short>(tint_rgb & 0xFFU),
+                       static_cast<short>((tint_rgb >> 8U) & 0xFFU), static_cast<short>(tint_rgb >> 16U), 0xFF);
     const __m128i fade_lanes = _mm_set1_epi16(static_cast<short>(fade));
 #endif
     const pixman_fixed_t ux = transform.matrix[0][0];
     const pixman_fixed_t uy = transform.matrix[1][0];
     for (int row = bounded.y1; row < bounded.y2; ++row) {
-        pixman_vector_t start{{pixman_int_to_fixed(bounded.x1 + x_offset) + kHalf,
-                               pixman_int_to_fixed(row + y_offset) + kHalf, kOne}};
+        pixman_vector_t start{
+            {pixman_int_to_fixed(bounded.x1 + x_offset) + kHalf, pixman_int_to_fixed(row + y_offset) + kHalf, kOne}};
         if (!pixman_transform_point_3d(&transform, &start)) return false;
         // Only where some of the four source pixels lie inside the raster.
         std::int64_t first = 0;
@@ -412,7 +519,18 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
         auto x = static_cast<pixman_fixed_t>(start.vector[0] + inner_first * ux - kHalf);
         auto y = static_cast<pixman_fixed_t>(start.vector[1] + inner_first * uy - kHalf);
         auto* out = reinterpret_cast<std::uint32_t*>(line) + bounded.x1;
-        for (std::int64_t i = inner_first; i < inner_last; ++i, x += ux, y += uy) {
+        std::int64_t i = inner_first;
+#if defined(TEFO_WIDE_REGISTERS)
+        if (wide_registers) {
+            const std::int64_t fours = (inner_last - inner_first) / 4 * 4;
+            sample_four_at_a_time(pixels, stride, x, y, ux, uy, fours, out + i, tint_lanes, tint_rgb != 0xFFFFFF,
+                                  static_cast<int>(fade), faded);
+            i += fours;
+            x += static_cast<pixman_fixed_t>(fours * ux);
+            y += static_cast<pixman_fixed_t>(fours * uy);
+        }
+#endif
+        for (; i < inner_last; ++i, x += ux, y += uy) {
             const std::uint32_t* top = pixels + pixman_fixed_to_int(y) * stride + pixman_fixed_to_int(x);
             const std::uint32_t any = top[0] | top[1] | top[stride] | top[stride + 1];
             if (any == 0) continue;

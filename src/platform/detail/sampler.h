@@ -11,7 +11,10 @@ namespace tefo {
 /// scaled raster is drawn, at several times the speed, as only the pixels that the raster reaches are gone through.
 /// `source` holds premultiplied ARGB32; `target` ARGB32 or RGB24, whose fourth byte is then left as Cairo leaves it.
 /// Returns false, having drawn nothing, for a map that it cannot draw so, which Cairo must then draw.
-bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen,
-                 Color tint, const Rect& clip);
+bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen, Color tint,
+                 const Rect& clip);
+
+/// Whether the processor's wider registers are used, where it has them. They are by default; a test tries both.
+void sample_with_wide_registers(bool use);
 
 }  // namespace tefo
