@@ -243,10 +243,14 @@ int weight(pixman_fixed_t at) {
     return (at >> (16 - kWeightBits)) & ((1 << kWeightBits) - 1);
 }
 
-/// floor(a / b) for b > 0.
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+/// The first step i at which start + i * step has gone past `edge`: up to it or beyond for a step up, below it for a
+/// step down. Estimated in floating point, which is quicker than dividing whole numbers, and then made exact.
+std::int64_t first_past(std::int64_t start, std::int64_t step, std::int64_t edge) {
+    const auto past = [&](std::int64_t i) { return step > 0 ? start + i * step >= edge : start + i * step < edge; };
+    auto i = static_cast<std::int64_t>(std::ceil(static_cast<double>(edge - start) / static_cast<double>(step)));
+    while (past(i - 1)) --i;
+    while (!past(i)) ++i;
+    return i;
 }
 
 /// Narrows [from, to) to the steps i at which low <= start + i * step < high.
@@ -256,13 +260,8 @@ void keep_within(std::int64_t start, std::int64_t step, std::int64_t low, std::i
         if (start < low || start >= high) to = from;
         return;
     }
-    if (step > 0) {
-        from = std::max(from, -floor_div(start - low, step));
-        to = std::min(to, -floor_div(start - high, step));
-    } else {
-        from = std::max(from, floor_div(high - start, step) + 1);
-        to = std::min(to, floor_div(low - start, step) + 1);
-    }
+    from = std::max(from, first_past(start, step, step > 0 ? low : high));
+    to = std::min(to, first_past(start, step, step > 0 ? high : low));
 }
 
 #if defined(__SSE2__)
@@ -473,10 +472,12 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
 #endif
     const pixman_fixed_t ux = transform.matrix[0][0];
     const pixman_fixed_t uy = transform.matrix[1][0];
-    for (int row = bounded.y1; row < bounded.y2; ++row) {
-        pixman_vector_t start{
-            {pixman_int_to_fixed(bounded.x1 + x_offset) + kHalf, pixman_int_to_fixed(row + y_offset) + kHalf, kOne}};
-        if (!pixman_transform_point_3d(&transform, &start)) return false;
+    // A row down moves the point by the map's second column, to the last bit, as it moves by the first along a row.
+    pixman_vector_t start{
+        {pixman_int_to_fixed(bounded.x1 + x_offset) + kHalf, pixman_int_to_fixed(bounded.y1 + y_offset) + kHalf, kOne}};
+    if (!pixman_transform_point_3d(&transform, &start)) return false;
+    for (int row = bounded.y1; row < bounded.y2;
+         ++row, start.vector[0] += transform.matrix[0][1], start.vector[1] += transform.matrix[1][1]) {
         // Only where some of the four source pixels lie inside the raster.
         std::int64_t first = 0;
         std::int64_t last = bounded.x2 - bounded.x1;
