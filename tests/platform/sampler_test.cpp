@@ -31,6 +31,18 @@ Surface noise(int width, int height, std::mt19937& random) {
     return surface;
 }
 
+/// Pixels to draw over, with or without alpha of their own, holding noise.
+Surface screen_of_noise(bool opaque, std::mt19937& random) {
+    Surface target{cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, 300, 220),
+                   cairo_surface_destroy};
+    const Surface below = noise(300, 220, random);
+    cairo_t* fill = cairo_create(target.get());
+    cairo_set_source_surface(fill, below.get(), 0, 0);
+    cairo_paint(fill);
+    cairo_destroy(fill);
+    return target;
+}
+
 /// What the canvas did before: Cairo's own drawing.
 void cairo_sample(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen,
                   double alpha, const Rect& clip) {
@@ -76,6 +88,25 @@ std::string first_difference(cairo_surface_t* ours, cairo_surface_t* theirs) {
     return "";
 }
 
+/// As the canvas tints a raster before Cairo draws it.
+Surface tinted_as_before(cairo_surface_t* source, std::uint32_t tint) {
+    Surface tinted = copy_of(source);
+    if (tint == 0xFFFFFF) return tinted;
+    unsigned char* data = cairo_image_surface_get_data(tinted.get());
+    const int bytes = cairo_image_surface_get_stride(tinted.get()) * cairo_image_surface_get_height(tinted.get());
+    for (int at = 0; at < bytes; at += 4) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, data + at, 4);
+        std::uint32_t result = pixel & 0xFF000000U;
+        for (const unsigned shift : {0U, 8U, 16U}) {
+            result |= (((pixel >> shift) & 0xFFU) * ((tint >> shift) & 0xFFU) / 255U) << shift;
+        }
+        std::memcpy(data + at, &result, 4);
+    }
+    cairo_surface_mark_dirty(tinted.get());
+    return tinted;
+}
+
 class Sampler : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override { sample_with_wide_registers(GetParam()); }
@@ -89,14 +120,7 @@ TEST_P(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
     int drawn = 0;
     for (int round = 0; round < 400; ++round) {
         const bool opaque_target = round % 2 == 0;
-        const Surface target{
-            cairo_image_surface_create(opaque_target ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, 300, 220),
-            cairo_surface_destroy};
-        const Surface below = noise(300, 220, random);
-        cairo_t* fill = cairo_create(target.get());
-        cairo_set_source_surface(fill, below.get(), 0, 0);
-        cairo_paint(fill);
-        cairo_destroy(fill);
+        const Surface target = screen_of_noise(opaque_target, random);
         const Surface source =
             noise(1 + static_cast<int>(between(0, 90)), 1 + static_cast<int>(between(0, 120)), random);
 
@@ -116,23 +140,7 @@ TEST_P(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
                                          : Rect{left, top, std::round(between(0, 300)), std::round(between(0, 220))};
 
         const Surface theirs = copy_of(target.get());
-        const Surface tinted = copy_of(source.get());
-        if (tint.rgb != 0xFFFFFF) {
-            // As the canvas tints a raster before Cairo draws it.
-            unsigned char* data = cairo_image_surface_get_data(tinted.get());
-            const int bytes =
-                cairo_image_surface_get_stride(tinted.get()) * cairo_image_surface_get_height(tinted.get());
-            for (int at = 0; at < bytes; at += 4) {
-                std::uint32_t pixel = 0;
-                std::memcpy(&pixel, data + at, 4);
-                std::uint32_t result = pixel & 0xFF000000U;
-                for (const unsigned shift : {0U, 8U, 16U}) {
-                    result |= (((pixel >> shift) & 0xFFU) * ((tint.rgb >> shift) & 0xFFU) / 255U) << shift;
-                }
-                std::memcpy(data + at, &result, 4);
-            }
-            cairo_surface_mark_dirty(tinted.get());
-        }
+        const Surface tinted = tinted_as_before(source.get(), tint.rgb);
         cairo_sample(theirs.get(), tinted.get(), corner, to_screen, alpha, clip);
         if (!sample_over(target.get(), source.get(), corner, to_screen, tint, clip)) {
             cairo_sample(target.get(), tinted.get(), corner, to_screen, alpha, clip);
@@ -147,6 +155,36 @@ TEST_P(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
             << ", clip " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
     }
     EXPECT_GT(drawn, 300) << "most are drawn without Cairo";
+}
+
+TEST_P(Sampler, CopiesTheVeryPixelsThatCairoCopies) {
+    std::mt19937 random{11};
+    std::uniform_int_distribution<int> place{-80, 320};
+    std::uniform_int_distribution<int> side{1, 140};
+    std::uniform_real_distribution<double> unit{0, 1};
+    for (int round = 0; round < 300; ++round) {
+        const Surface target = screen_of_noise(round % 2 == 0, random);
+        const Surface source = noise(side(random), side(random), random);
+        const Point corner{std::floor(place(random) / 4.0), std::floor(place(random) / 4.0)};
+        const Transform to_screen =
+            Transform::shift({static_cast<double>(place(random)), static_cast<double>(place(random))});
+        const Color tint{round % 5 == 0 ? 0xC0E0FFU : 0xFFFFFFU, round % 3 == 0 ? unit(random) : 1};
+        const Rect clip = round % 4 == 0
+                              ? Rect{0, 0, 300, 220}
+                              : Rect{std::floor(place(random) / 2.0), std::floor(place(random) / 2.0),
+                                     static_cast<double>(side(random) * 2), static_cast<double>(side(random))};
+        const Surface theirs = copy_of(target.get());
+        cairo_sample(theirs.get(), tinted_as_before(source.get(), tint.rgb).get(), corner, to_screen, tint.alpha, clip);
+        ASSERT_TRUE(copy_over(target.get(), source.get(), corner, to_screen, tint, clip));
+        cairo_surface_flush(target.get());
+        ASSERT_EQ(first_difference(target.get(), theirs.get()), "")
+            << "round " << round << ", alpha " << tint.alpha << ", at " << to_screen.tx << "," << to_screen.ty;
+    }
+    const Surface target{cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 20), cairo_surface_destroy};
+    const Surface source = noise(8, 8, random);
+    EXPECT_FALSE(copy_over(target.get(), source.get(), {0.5, 0}, {}, {}, {0, 0, 20, 20})) << "half a pixel over";
+    EXPECT_FALSE(copy_over(target.get(), source.get(), {}, Transform::scaling(-1, 1), {}, {0, 0, 20, 20}))
+        << "mirrored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, Sampler, testing::Values(true, false),

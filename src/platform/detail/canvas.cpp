@@ -173,7 +173,10 @@ void SoftwareCanvas::fill(const Rect& shape, const Transform& to_screen, Color c
 void SoftwareCanvas::sample(cairo_surface_t* target, const Placement& placement, Color tint, const Rect& clip) const {
     auto* source = static_cast<cairo_surface_t*>(placement.raster->store.get());
     const Point corner{placement.raster->inked.x, placement.raster->inked.y};
-    if (sample_over(target, source, corner, placement.to_screen, tint, clip)) return;
+    if (sample_over(target, source, corner, placement.to_screen, tint, clip) ||
+        copy_over(target, source, corner, placement.to_screen, tint, clip)) {
+        return;
+    }
     const Surface tinted = tint.rgb == 0xFFFFFF ? nullptr : tinted_copy(source, tint);
     const Context cairo = begin(target, placement.to_screen, clip);
     cairo_set_source_surface(cairo.get(), tinted ? tinted.get() : source, placement.raster->inked.x,
@@ -264,6 +267,7 @@ void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& cl
         sample(pixels_.get(), placement, tint, clip);
         return;
     }
+    if (copy_over(pixels_.get(), kept, {box.x, box.y}, {}, {0xFFFFFF}, clip)) return;
     const Context cairo = begin(pixels_.get(), {}, clip);
     cairo_set_source_surface(cairo.get(), kept, box.x, box.y);
     cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);

@@ -31,6 +31,8 @@ constexpr int kWeightBits = 7;
 constexpr double kScaleEpsilon = 1.0 / 256;
 constexpr pixman_fixed_t kOne = pixman_fixed_1;
 constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
+/// Far beyond any screen, and within the reach of Cairo's own whole numbers.
+constexpr double kLargestPlace = 1 << 24;
 
 /// To 16.16 fixed point, to the nearest and ties to even.
 pixman_fixed_t to_fixed(double value) {
@@ -63,6 +65,35 @@ struct IntBox {
         return {std::max(x1, other.x1), std::max(y1, other.y1), std::min(x2, other.x2), std::min(y2, other.y2)};
     }
 };
+
+/// The whole pixels of a rectangle that lies on them.
+IntBox whole_pixels_of(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.right()),
+            static_cast<int>(rect.bottom())};
+}
+
+/// Whether these draw a raster of this kind over pixels of that kind, within this clip, as Cairo would.
+bool drawn_alike(cairo_surface_t* target, cairo_surface_t* source, const Rect& clip) {
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    const Rect whole{std::round(clip.x), std::round(clip.y), std::round(clip.w), std::round(clip.h)};
+    return whole == clip && cairo_image_surface_get_format(source) == CAIRO_FORMAT_ARGB32 &&
+           (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24);
+}
+
+/// How Cairo fades a raster: not at all, by `by` of 255, or to nothing.
+struct Fade {
+    bool to_nothing = false;
+    bool faded = false;
+    std::uint32_t by = 0xFF;
+};
+
+Fade fade_of(double alpha) {
+    // Cairo draws nothing this faint, and this strong without fading.
+    constexpr double kClear = double{0x00FF} / 0xFFFF;
+    constexpr double kOpaque = double{0xFF00} / 0xFFFF;
+    // It keeps the alpha in 16 bits, and the pixel library takes the top 8 of them.
+    return {alpha <= kClear, alpha < kOpaque, static_cast<std::uint32_t>(std::lrint(alpha * 65535) >> 8)};
+}
 
 /// The pixels that the raster can mark, by its map from the screen. The filter blurs an edge out by half a pixel of
 /// the raster along an axis that it enlarges, and by half a pixel of the screen along any other.
@@ -396,6 +427,34 @@ __attribute__((target("avx2"))) void sample_four_at_a_time(const std::uint32_t* 
                          _mm256_castsi256_si128(_mm256_permute4x64_epi64(result, 0x08)));
     }
 }
+
+/// What shows of the pixels `under`, in 16 bits a byte, through those over them.
+__attribute__((target("avx2"))) __m256i left_below(__m256i pixels, __m256i under) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xFF), 0xFF);
+    return times(under, _mm256_sub_epi16(_mm256_set1_epi16(0xFF), alpha));
+}
+
+/// `count` pixels of `from` over those of `to`, eight at a time, as `over` puts one.
+__attribute__((target("avx2"))) std::int64_t copy_eight_at_a_time(const std::uint32_t* from, std::uint32_t* to,
+                                                                  std::int64_t count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+    std::int64_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i pixel = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        if (_mm256_testz_si256(pixel, pixel) != 0) continue;
+        auto* at = reinterpret_cast<__m256i*>(to + i);
+        if (_mm256_testc_si256(pixel, alphas) != 0) {
+            _mm256_storeu_si256(at, pixel);
+            continue;
+        }
+        const __m256i below = _mm256_loadu_si256(at);
+        const __m256i low = left_below(_mm256_unpacklo_epi8(pixel, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i high = left_below(_mm256_unpackhi_epi8(pixel, zero), _mm256_unpackhi_epi8(below, zero));
+        _mm256_storeu_si256(at, _mm256_adds_epu8(pixel, _mm256_packus_epi16(low, high)));
+    }
+    return i;
+}
 #endif
 
 }  // namespace
@@ -410,20 +469,11 @@ void sample_with_wide_registers(bool use) {
 
 bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen, Color tint,
                  const Rect& clip) {
-    const cairo_format_t format = cairo_image_surface_get_format(target);
-    const Rect whole_clip{std::round(clip.x), std::round(clip.y), std::round(clip.w), std::round(clip.h)};
-    if (whole_clip != clip) return false;
-    if (cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32 ||
-        (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
-        return false;
-    }
-    // Cairo draws nothing this faint, and this strong without fading.
-    constexpr double kClear = double{0x00FF} / 0xFFFF;
-    constexpr double kOpaque = double{0xFF00} / 0xFFFF;
-    if (tint.alpha <= kClear) return true;
-    const bool faded = tint.alpha < kOpaque;
-    // Cairo keeps the alpha in 16 bits, and the pixel library takes the top 8 of them.
-    const auto fade = static_cast<std::uint32_t>(std::lrint(tint.alpha * 65535) >> 8);
+    if (!drawn_alike(target, source, clip)) return false;
+    const Fade fading = fade_of(tint.alpha);
+    if (fading.to_nothing) return true;
+    const bool faded = fading.faded;
+    const std::uint32_t fade = fading.by;
 
     cairo_matrix_t matrix{to_screen.a, to_screen.b, to_screen.c, to_screen.d, to_screen.tx, to_screen.ty};
     if (cairo_matrix_invert(&matrix) != CAIRO_STATUS_SUCCESS) return true;
@@ -435,9 +485,7 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
     const int width = cairo_image_surface_get_width(source);
     const int height = cairo_image_surface_get_height(source);
     const IntBox screen{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
-    const IntBox clipped{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.right()),
-                         static_cast<int>(clip.bottom())};
-    const IntBox bounded = screen.overlap(clipped).overlap(reach(matrix, width, height));
+    const IntBox bounded = screen.overlap(whole_pixels_of(clip)).overlap(reach(matrix, width, height));
     if (bounded.empty() || width == 0 || height == 0) return true;
 
     int x_offset = 0;
@@ -541,6 +589,52 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
         }
 #endif
         for (std::int64_t i = std::max(first, inner_last); i < last; ++i) sample_at_edge(i);
+    }
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
+bool copy_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen, Color tint,
+               const Rect& clip) {
+    const Point at{to_screen.tx + corner.x, to_screen.ty + corner.y};
+    const bool moved_by_whole_pixels = to_screen.a == 1 && to_screen.b == 0 && to_screen.c == 0 && to_screen.d == 1 &&
+                                       at.x == std::round(at.x) && at.y == std::round(at.y) &&
+                                       std::abs(at.x) <= kLargestPlace && std::abs(at.y) <= kLargestPlace;
+    if (!moved_by_whole_pixels || !drawn_alike(target, source, clip)) return false;
+    const Fade fading = fade_of(tint.alpha);
+    if (fading.to_nothing) return true;
+    const bool faded = fading.faded;
+    const std::uint32_t fade = fading.by;
+    const std::uint32_t tint_rgb = tint.rgb & 0xFFFFFFU;
+
+    const int left = static_cast<int>(at.x);
+    const int top = static_cast<int>(at.y);
+    const IntBox screen{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    const IntBox placed{left, top, left + cairo_image_surface_get_width(source),
+                        top + cairo_image_surface_get_height(source)};
+    const IntBox drawn = screen.overlap(whole_pixels_of(clip)).overlap(placed);
+    if (drawn.empty()) return true;
+
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    const std::ptrdiff_t from_stride = cairo_image_surface_get_stride(source) / 4;
+    const std::ptrdiff_t to_stride = cairo_image_surface_get_stride(target) / 4;
+    const auto* from = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(source));
+    auto* to = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+    const bool plain = !faded && tint_rgb == 0xFFFFFF;
+    for (int row = drawn.y1; row < drawn.y2; ++row) {
+        const std::uint32_t* in = from + (row - top) * from_stride + (drawn.x1 - left);
+        std::uint32_t* out = to + row * to_stride + drawn.x1;
+        const std::int64_t count = drawn.x2 - drawn.x1;
+        std::int64_t i = 0;
+#if defined(TEFO_WIDE_REGISTERS)
+        if (plain && wide_registers) i = copy_eight_at_a_time(in, out, count);
+#endif
+        for (; i < count; ++i) {
+            std::uint32_t pixel = tint_rgb == 0xFFFFFF ? in[i] : tinted(in[i], tint_rgb);
+            if (faded) pixel = times(pixel, fade);
+            if (pixel != 0) out[i] = over(pixel, out[i]);
+        }
     }
     cairo_surface_mark_dirty(target);
     return true;

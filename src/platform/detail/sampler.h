@@ -14,6 +14,12 @@ namespace tefo {
 bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen, Color tint,
                  const Rect& clip);
 
+/// Puts `source`, its top left corner at `corner` and then moved by `to_screen`, over the pixels of `target` within
+/// `clip`, tinted and faded by `tint`, as Cairo puts a raster that lands on whole pixels, and without its cost for each
+/// stroke. Returns false, having drawn nothing, where the map is not a move by whole pixels.
+bool copy_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen, Color tint,
+               const Rect& clip);
+
 /// Whether the processor's wider registers are used, where it has them. They are by default; a test tries both.
 void sample_with_wide_registers(bool use);
 
