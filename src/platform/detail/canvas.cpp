@@ -53,10 +53,7 @@ Surface tinted_copy(cairo_surface_t* source, Color tint) {
     for (std::ptrdiff_t at = 0; at < bytes; at += 4) {
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, from + at, sizeof pixel);
-        std::uint32_t result = pixel & 0xFF000000U;
-        for (const unsigned shift : {0U, 8U, 16U}) {
-            result |= (((pixel >> shift) & 0xFFU) * ((tint.rgb >> shift) & 0xFFU) / 255U) << shift;
-        }
+        const std::uint32_t result = tinted_pixel(pixel, tint.rgb);
         std::memcpy(to + at, &result, sizeof result);
     }
     cairo_surface_mark_dirty(copy.get());

@@ -261,14 +261,6 @@ std::uint32_t interpolated(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl,
     return static_cast<std::uint32_t>(r >> 16U);
 }
 
-std::uint32_t tinted(std::uint32_t pixel, std::uint32_t tint) {
-    std::uint32_t result = pixel & 0xFF000000U;
-    for (const unsigned shift : {0U, 8U, 16U}) {
-        result |= (((pixel >> shift) & 0xFFU) * ((tint >> shift) & 0xFFU) / 255U) << shift;
-    }
-    return result;
-}
-
 /// Where a point falls between two pixels, in steps of 1/128.
 int weight(pixman_fixed_t at) {
     return (at >> (16 - kWeightBits)) & ((1 << kWeightBits) - 1);
@@ -459,6 +451,14 @@ __attribute__((target("avx2"))) std::int64_t copy_eight_at_a_time(const std::uin
 
 }  // namespace
 
+std::uint32_t tinted_pixel(std::uint32_t pixel, std::uint32_t tint) {
+    std::uint32_t result = pixel & 0xFF000000U;
+    for (const unsigned shift : {0U, 8U, 16U}) {
+        result |= (((pixel >> shift) & 0xFFU) * ((tint >> shift) & 0xFFU) / 255U) << shift;
+    }
+    return result;
+}
+
 void sample_with_wide_registers(bool use) {
 #if defined(TEFO_WIDE_REGISTERS)
     wide_registers = use && __builtin_cpu_supports("avx2") != 0;
@@ -507,7 +507,7 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
         if (x < 0 || x >= width || y < 0 || y >= height) return std::uint32_t{0};
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, from + y * from_stride + std::ptrdiff_t{x} * 4, sizeof pixel);
-        return tint_rgb == 0xFFFFFF ? pixel : tinted(pixel, tint_rgb);
+        return tint_rgb == 0xFFFFFF ? pixel : tinted_pixel(pixel, tint_rgb);
     };
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(from);
     const std::ptrdiff_t stride = from_stride / 4;
@@ -631,7 +631,7 @@ bool copy_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, c
         if (plain && wide_registers) i = copy_eight_at_a_time(in, out, count);
 #endif
         for (; i < count; ++i) {
-            std::uint32_t pixel = tint_rgb == 0xFFFFFF ? in[i] : tinted(in[i], tint_rgb);
+            std::uint32_t pixel = tint_rgb == 0xFFFFFF ? in[i] : tinted_pixel(in[i], tint_rgb);
             if (faded) pixel = times(pixel, fade);
             if (pixel != 0) out[i] = over(pixel, out[i]);
         }

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include "platform/geometry.h"
 
 namespace tefo {
@@ -19,6 +21,9 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
 /// stroke. Returns false, having drawn nothing, where the map is not a move by whole pixels.
 bool copy_over(cairo_surface_t* target, cairo_surface_t* source, Point corner, const Transform& to_screen, Color tint,
                const Rect& clip);
+
+/// A premultiplied pixel tinted as the canvas tints a raster: each colour scaled by the tint's, its alpha kept.
+std::uint32_t tinted_pixel(std::uint32_t pixel, std::uint32_t tint);
 
 /// Whether the processor's wider registers are used, where it has them. They are by default; a test tries both.
 void sample_with_wide_registers(bool use);
