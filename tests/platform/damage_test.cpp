@@ -155,15 +155,53 @@ TEST(Damage, StillSampledStrokesKeptBetweenFramesDrawTheSamePixels) {
     }
 }
 
+TEST(Damage, WhatLiesUnderBreathingFiguresIsPutBackUntilItChanges) {
+    // The figures breathe over still pieces; then the band under the first fades, the turned box under it moves by a
+    // pixel, and the backdrop is made anew alike, each change held for a few frames.
+    const auto frame = [](int step) {
+        DrawList list = scene(0.003 * (step % 4));
+        if (step >= 8) list[1].tint.alpha = 0.6;
+        if (step >= 12) list[2].transform = Transform::shift({1, 0}) * list[2].transform;
+        if (step >= 16) list[0].image = rounded_box(1800, 1000, {0xD8C8A0});
+        return list;
+    };
+    for (const Size screen : {kStage.size(), Size{1366, 768}}) {
+        SCOPED_TRACE(testing::Message() << screen.w << "x" << screen.h);
+        // Into pixels that the canvas does not own, as a window's.
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, static_cast<int>(screen.w));
+        std::vector<unsigned char> window(static_cast<std::size_t>(stride) * static_cast<std::size_t>(screen.h));
+        SoftwareCanvas kept{screen};
+        kept.draw_into(window.data(), stride);
+        for (int step = 0; step < 22; ++step) {
+            SCOPED_TRACE(testing::Message() << "frame " << step);
+            kept.draw(frame(step), screen, true);
+            SoftwareCanvas whole{screen};
+            whole.draw(frame(step), screen, true);
+            EXPECT_TRUE(same_pixels(kept, whole));
+            if (step % 4 == 3) {
+                EXPECT_GT(kept.parts_put_back(), 0) << "what lies under the figures was put back";
+            }
+        }
+        EXPECT_GT(kept.underlay_bytes(), 0U);
+        EXPECT_LE(kept.underlay_bytes(), SoftwareCanvas::kUnderlayBytes);
+        // Back into pixels of its own, which hold nothing yet.
+        kept.draw_into(nullptr, 0);
+        kept.draw(frame(21), screen, true);
+        EXPECT_EQ(kept.damage(), std::vector{Rect::of(screen)});
+    }
+}
+
 /// Draws every display frame of a screen at rest on one canvas, as the window does, and now and then a frame whole
 /// on a new one, which must come out the same to the pixel.
 void expect_kept_frames_whole(Playtest& game, Size screen) {
     SoftwareCanvas kept{screen};
     int frames = 0;
+    int put_back = 0;
     game.on_frame = [&] {
         Frame frame;
         game.stage().paint(frame);
         kept.draw(frame.items, screen, true);
+        if (kept.parts_put_back() > 0) ++put_back;
         if (++frames % 15 != 0) return;
         SoftwareCanvas whole{screen};
         whole.draw(frame.items, screen, true);
@@ -173,6 +211,7 @@ void expect_kept_frames_whole(Playtest& game, Size screen) {
     game.on_frame = nullptr;
     EXPECT_GE(frames, 60);
     EXPECT_GT(kept.sampled_bytes(), 0U) << "still turned pieces were kept";
+    EXPECT_GT(put_back, frames / 2) << "what lies under the breathing figures was put back";
 }
 
 TEST(Damage, ScreensOfTheGameAtRestDrawAsWholeFramesWould) {

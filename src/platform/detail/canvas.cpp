@@ -16,6 +16,13 @@ constexpr Color kLetterbox{0x1E1510};
 /// costs something whatever its size, as the drawing is gone through again.
 constexpr double kPixelsAhead = 120'000;
 constexpr int kBandsAhead = 3;
+/// A part of the screen that changes is kept with this many pixels around it beneath its changing strokes, so that
+/// it still holds the part in the next frame, when that has grown or shrunk with a figure that breathes.
+constexpr double kUnderlayMargin = 24;
+/// The parts that a software canvas may keep, made or not.
+constexpr std::size_t kUnderlayPlaces = 64;
+/// An underlay that holds fewer strokes than have stayed still in its part is made again after this many frames.
+constexpr std::uint64_t kRemakeFrames = 10;
 /// The strokes whose sampled pixels a software canvas may keep, made or not.
 constexpr std::size_t kSampledPlaces = 2000;
 /// A sampled stroke that has not been drawn for more frames than this has moved or is out of sight.
@@ -42,6 +49,25 @@ std::size_t key_of(const Transform& to_screen, const Rect& clip) {
         key = key * 1'000'003 ^ std::hash<double>{}(value);
     }
     return key;
+}
+
+/// Copies pixels of one rectangle to another of the same size, both in whole pixels and of the same format.
+void copy_pixels(cairo_surface_t* from, const Rect& from_area, cairo_surface_t* to, const Rect& to_area) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const std::ptrdiff_t from_stride = cairo_image_surface_get_stride(from);
+    const std::ptrdiff_t to_stride = cairo_image_surface_get_stride(to);
+    const auto corner = [](cairo_surface_t* surface, std::ptrdiff_t stride, const Rect& area) {
+        return cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(area.y) * stride +
+               static_cast<std::ptrdiff_t>(area.x) * 4;
+    };
+    const unsigned char* in = corner(from, from_stride, from_area);
+    unsigned char* out = corner(to, to_stride, to_area);
+    const auto row_bytes = static_cast<std::size_t>(from_area.w) * 4;
+    for (int row = 0; row < static_cast<int>(from_area.h); ++row, in += from_stride, out += to_stride) {
+        std::memcpy(out, in, row_bytes);
+    }
+    cairo_surface_mark_dirty(to);
 }
 
 Surface tinted_copy(cairo_surface_t* source, Color tint) {
@@ -121,30 +147,54 @@ bool Canvas::draw(const DrawList& list, Size screen, bool exact, const DrawList&
                                box_of_stroke(raster->inked, to_screen, clip), !lands_on_whole_pixels(to_screen)});
         }
     }
-    const Rect whole = Rect::of(screen);
     const bool kept = !std::exchange(whole_, false) && screen == screen_;
-    damage_ = kept ? damage_between(strokes_, strokes, whole) : std::vector{whole};
+    std::vector<bool> unchanged(strokes.size(), false);
+    damage_ = kept ? damage_between(strokes_, strokes, Rect::of(screen), &unchanged) : std::vector{Rect::of(screen)};
     begin_frame();
-    for (const Rect& part : damage_) {
-        fill(whole, {}, kLetterbox, part);
-        for (const Stroke& stroke : strokes) {
-            const Rect clip = stroke.clip.overlap(part);
-            if (stroke.box.overlap(part).empty() || clip.empty()) continue;
-            if (stroke.raster == nullptr) {
-                fill(stroke.shape, stroke.to_screen, stroke.color, clip);
-            } else {
-                copy({stroke.raster, stroke.to_screen}, stroke.color, clip);
-            }
-        }
-    }
+    for (const Rect& part : damage_) draw_part(part, strokes, unchanged);
     for (Stroke& stroke : strokes) stroke.raster = nullptr;
     strokes_ = std::move(strokes);
     screen_ = screen;
     return cache_.end_frame();
 }
 
+bool Canvas::meets(const Stroke& stroke, const Rect& part) {
+    return !stroke.box.overlap(part).empty() && !stroke.clip.overlap(part).empty();
+}
+
+void Canvas::paint_letterbox(const Rect& part) {
+    fill(part, {}, kLetterbox, part);
+}
+
+void Canvas::draw_stroke(const Stroke& stroke, const Rect& part) {
+    const Rect clip = stroke.clip.overlap(part);
+    if (stroke.raster == nullptr) {
+        fill(stroke.shape, stroke.to_screen, stroke.color, clip);
+    } else {
+        copy({stroke.raster, stroke.to_screen}, stroke.color, clip);
+    }
+}
+
+void Canvas::draw_part(const Rect& part, const std::vector<Stroke>& strokes, const std::vector<bool>& /*unchanged*/) {
+    paint_letterbox(part);
+    for (const Stroke& stroke : strokes) {
+        if (meets(stroke, part)) draw_stroke(stroke, part);
+    }
+}
+
 SoftwareCanvas::SoftwareCanvas(Size size)
-    : pixels_{cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(size.w), static_cast<int>(size.h))} {}
+    : pixels_{cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(size.w), static_cast<int>(size.h))},
+      target_{pixels_.get()} {}
+
+void SoftwareCanvas::draw_into(unsigned char* pixels, int stride) {
+    const int width = cairo_image_surface_get_width(pixels_.get());
+    const int height = cairo_image_surface_get_height(pixels_.get());
+    pixels_ = Surface{pixels == nullptr
+                          ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)
+                          : cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride)};
+    target_ = pixels_.get();
+    repaint();
+}
 
 std::shared_ptr<void> SoftwareCanvas::keep(Surface pixels) {
     return pixels;
@@ -160,7 +210,7 @@ Context SoftwareCanvas::begin(cairo_surface_t* target, const Transform& to_scree
 }
 
 void SoftwareCanvas::fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) {
-    const Context cairo = begin(pixels_.get(), to_screen, clip);
+    const Context cairo = begin(target_, to_screen, clip);
     const Brush brush{cairo.get()};
     brush.use(color);
     brush.trace(shape);
@@ -188,6 +238,12 @@ std::size_t SoftwareCanvas::Sampled::bytes() const {
 
 void SoftwareCanvas::begin_frame() {
     ++frame_;
+    parts_put_back_ = 0;
+    std::erase_if(underlays_, [&](const Underlay& kept) {
+        const bool gone = frame_ - kept.last_used > (kept.pixels ? kForgottenFrames : kRecentFrames);
+        if (gone) underlay_bytes_ -= kept.bytes();
+        return gone;
+    });
     // A stroke seen once and not in the last few frames has moved on, and one kept but not drawn for long leaves
     // room for others; the pixels of gone rasters are of no more use.
     std::erase_if(sampled_, [&](const auto& entry) {
@@ -261,14 +317,126 @@ void SoftwareCanvas::copy(const Placement& placement, Color tint, const Rect& cl
     cairo_surface_t* kept =
         lands_on_whole_pixels(to_screen) || box.empty() ? nullptr : sampled(placement, tint, clip.overlap(box), box);
     if (kept == nullptr) {
-        sample(pixels_.get(), placement, tint, clip);
+        sample(target_, placement, tint, clip);
         return;
     }
-    if (copy_over(pixels_.get(), kept, {box.x, box.y}, {}, {0xFFFFFF}, clip)) return;
-    const Context cairo = begin(pixels_.get(), {}, clip);
+    if (copy_over(target_, kept, {box.x, box.y}, {}, {0xFFFFFF}, clip)) return;
+    const Context cairo = begin(target_, {}, clip);
     cairo_set_source_surface(cairo.get(), kept, box.x, box.y);
     cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);
     cairo_paint(cairo.get());
+}
+
+std::size_t SoftwareCanvas::Underlay::bytes() const {
+    return pixels ? static_cast<std::size_t>(area.w * area.h) * 4 : 0;
+}
+
+std::optional<std::size_t> SoftwareCanvas::Underlay::holds(const Rect& part, const std::vector<Stroke>& frame,
+                                                           const std::vector<std::size_t>& meeting) const {
+    // Those that do not meet the part put nothing there.
+    std::size_t held = 0;
+    for (const Stroke& stroke : strokes) {
+        if (!meets(stroke, part)) continue;
+        if (held == meeting.size() || !stroke.same_as(frame[meeting[held]])) return std::nullopt;
+        ++held;
+    }
+    return held;
+}
+
+void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& strokes,
+                               const std::vector<bool>& unchanged) {
+    std::vector<std::size_t> meeting;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (meets(strokes[i], part)) meeting.push_back(i);
+    }
+    // The strokes at the bottom of the part that are drawn as in the frame before.
+    std::size_t still = 0;
+    while (still < meeting.size() && unchanged[meeting[still]]) ++still;
+
+    const Underlay* best = nullptr;
+    std::size_t held = 0;
+    for (Underlay& underlay : underlays_) {
+        if (!underlay.pixels || !underlay.area.contains(part)) continue;
+        const std::optional<std::size_t> holds = underlay.holds(part, strokes, meeting);
+        if (holds && *holds > held) {
+            best = &underlay;
+            held = *holds;
+        }
+    }
+    // One that holds fewer strokes than have stayed still is made again, though not in every frame, as a stroke
+    // that changes every other frame would have it made each time.
+    if (best != nullptr && held < still && frame_ - best->made > kRemakeFrames) best = nullptr;
+    if (best == nullptr && still > 0) {
+        const auto place = std::ranges::find_if(
+            underlays_, [&](const Underlay& underlay) { return !underlay.pixels && underlay.area.contains(part); });
+        if (place != underlays_.end()) {
+            best = make_underlay(part, strokes, unchanged);
+            if (best != nullptr) held = *best->holds(part, strokes, meeting);
+        } else if (underlays_.size() < kUnderlayPlaces) {
+            // Kept as a place only, for the next frame to tell whether it has stayed.
+            const Rect area = part.grown(kUnderlayMargin).overlap(whole_screen());
+            underlays_.push_back({area, {}, nullptr, frame_, frame_});
+        }
+    }
+    if (best == nullptr) {
+        Canvas::draw_part(part, strokes, unchanged);
+        return;
+    }
+    put_back(*best, part);
+    ++parts_put_back_;
+    for (std::size_t i = held; i < meeting.size(); ++i) draw_stroke(strokes[meeting[i]], part);
+}
+
+const SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, const std::vector<Stroke>& strokes,
+                                                              const std::vector<bool>& unchanged) {
+    const Rect area = part.grown(kUnderlayMargin).overlap(whole_screen());
+    const std::size_t bytes = static_cast<std::size_t>(area.w * area.h) * 4;
+    if (bytes > kUnderlayBytes / 4) return nullptr;
+    // Room is made only from what the last few frames have not used, as with the sampled rasters.
+    while (underlay_bytes_ + bytes > kUnderlayBytes) {
+        const auto oldest = std::ranges::min_element(
+            underlays_, {}, [&](const Underlay& underlay) { return underlay.pixels ? underlay.last_used : frame_; });
+        if (!oldest->pixels || oldest->last_used + kRecentFrames >= frame_) return nullptr;
+        underlay_bytes_ -= oldest->bytes();
+        underlays_.erase(oldest);
+    }
+    Underlay made{area, {}, nullptr, frame_, frame_};
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!meets(strokes[i], area)) continue;
+        if (!unchanged[i]) break;
+        made.strokes.push_back(strokes[i]);
+        made.strokes.back().raster = nullptr;
+    }
+    if (made.strokes.empty()) return nullptr;
+
+    // Drawn where it is seen, as the sampling of a stroke depends on where.
+    if (!scratch_) {
+        scratch_ = Surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(pixels_.get()),
+                                                      cairo_image_surface_get_height(pixels_.get()))};
+    }
+    target_ = scratch_.get();
+    paint_letterbox(area);
+    for (std::size_t i = 0, drawn = 0; drawn < made.strokes.size(); ++i) {
+        if (!meets(strokes[i], area)) continue;
+        draw_stroke(strokes[i], area);
+        ++drawn;
+    }
+    target_ = pixels_.get();
+    made.pixels =
+        Surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(area.w), static_cast<int>(area.h))};
+    copy_pixels(scratch_.get(), area, made.pixels.get(), {0, 0, area.w, area.h});
+    underlay_bytes_ += bytes;
+    return &underlays_.emplace_back(std::move(made));
+}
+
+Rect SoftwareCanvas::whole_screen() const {
+    return {0, 0, static_cast<double>(cairo_image_surface_get_width(pixels_.get())),
+            static_cast<double>(cairo_image_surface_get_height(pixels_.get()))};
+}
+
+void SoftwareCanvas::put_back(const Underlay& underlay, const Rect& part) {
+    copy_pixels(underlay.pixels.get(), {part.x - underlay.area.x, part.y - underlay.area.y, part.w, part.h},
+                pixels_.get(), part);
 }
 
 }  // namespace tefo

@@ -105,7 +105,8 @@ Rect box_of_stroke(const Rect& shape, const Transform& to_screen, const Rect& cl
 }
 
 std::vector<Rect> damage_between(const std::vector<Stroke>& before, const std::vector<Stroke>& after,
-                                 const Rect& screen) {
+                                 const Rect& screen, std::vector<bool>* kept) {
+    if (kept != nullptr) kept->assign(after.size(), false);
     // The strokes that both frames draw alike and in the same order leave the same pixels wherever no other stroke
     // of either frame reaches, so only the boxes of the others are drawn again.
     std::vector<Rect> boxes;
@@ -116,6 +117,7 @@ std::vector<Rect> damage_between(const std::vector<Stroke>& before, const std::v
     std::size_t now = 0;
     while (old < before.size() && now < after.size()) {
         if (after[now].same_as(before[old])) {
+            if (kept != nullptr) (*kept)[now] = true;
             ++old;
             ++now;
             continue;

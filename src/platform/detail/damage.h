@@ -33,8 +33,9 @@ Rect box_of_stroke(const Rect& shape, const Transform& to_screen, const Rect& cl
 
 /// Where the screen may differ between two frames, as a few rectangles of whole pixels: the boxes of the strokes of
 /// either frame that the other does not draw alike and in the same order, and the whole boxes of the sampled strokes
-/// of `after` that those meet. Nothing when the frames look the same.
+/// of `after` that those meet. Nothing when the frames look the same. `kept`, when given, tells for each stroke of
+/// `after` whether `before` drew it alike and in the same order.
 std::vector<Rect> damage_between(const std::vector<Stroke>& before, const std::vector<Stroke>& after,
-                                 const Rect& screen);
+                                 const Rect& screen, std::vector<bool>* kept = nullptr);
 
 }  // namespace tefo

@@ -138,7 +138,8 @@ private:
     bool shown_lost_ = false;
 };
 
-/// Draws into pixels of its own, which it keeps, and puts only what has changed into the window.
+/// Draws into the window's own pixels where they are of the canvas's kind, or else into pixels of its own, which it
+/// keeps; either way the window is told of what has changed alone.
 class SoftwareScreen final : public Screen {
 public:
     explicit SoftwareScreen(SDL_Window* window) : window_{window} {}
@@ -154,24 +155,20 @@ public:
         if (!canvas_ || cairo_image_surface_get_width(canvas_->pixels()) != target->w ||
             cairo_image_surface_get_height(canvas_->pixels()) != target->h) {
             canvas_ = std::make_unique<SoftwareCanvas>(size());
+            target_ = {};
         }
         // SDL makes the window's pixels anew at times, which then hold nothing of the last frame.
-        if (std::exchange(target_, target) != target) canvas_->repaint();
+        const Target now{target, target->pixels};
+        if (std::exchange(target_, now) != now) {
+            shared_ = shares_pixels(*target);
+            canvas_->draw_into(shared_ ? static_cast<unsigned char*>(target->pixels) : nullptr, target->pitch);
+        }
         const bool hurried = canvas_->draw(frame, size(), false, upcoming);
         if (canvas_->damage().empty()) return hurried;
-        // Each rectangle is copied from its own corner in the canvas to the same in the window.
-        const auto corner = [](auto* pixels, std::ptrdiff_t pitch, std::ptrdiff_t bytes_per_pixel,
-                               const SDL_Rect& area) { return pixels + (area.y * pitch) + (area.x * bytes_per_pixel); };
-        const int stride = cairo_image_surface_get_stride(canvas_->pixels());
         std::vector<SDL_Rect> changed;
         for (const Rect& part : canvas_->damage()) {
             const SDL_Rect& area = changed.emplace_back(whole_pixels(part));
-            SDL_ConvertPixels(
-                area.w, area.h, SDL_PIXELFORMAT_RGB888,
-                corner(cairo_image_surface_get_data(canvas_->pixels()), stride, 4, area), stride,
-                target->format->format,
-                corner(static_cast<unsigned char*>(target->pixels), target->pitch, target->format->BytesPerPixel, area),
-                target->pitch);
+            if (!shared_) copy_to_window(*target, area);
         }
         SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
         return hurried;
@@ -184,9 +181,36 @@ public:
     }
 
 private:
+    struct Target {
+        const SDL_Surface* surface = nullptr;
+        const void* pixels = nullptr;
+
+        bool operator==(const Target&) const = default;
+    };
+
+    /// Whether the window's pixels are laid out as Cairo's without opacity, so that the canvas can draw into them.
+    static bool shares_pixels(const SDL_Surface& target) {
+        return target.format->format == SDL_PIXELFORMAT_RGB888 && target.pitch % 4 == 0 &&
+               target.pitch >= cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, target.w);
+    }
+
+    /// Each rectangle is copied from its own corner in the canvas to the same in the window.
+    void copy_to_window(SDL_Surface& target, const SDL_Rect& area) const {
+        const auto corner = [&](auto* pixels, std::ptrdiff_t pitch, std::ptrdiff_t bytes_per_pixel) {
+            return pixels + (area.y * pitch) + (area.x * bytes_per_pixel);
+        };
+        const int stride = cairo_image_surface_get_stride(canvas_->pixels());
+        SDL_ConvertPixels(
+            area.w, area.h, SDL_PIXELFORMAT_RGB888, corner(cairo_image_surface_get_data(canvas_->pixels()), stride, 4),
+            stride, target.format->format,
+            corner(static_cast<unsigned char*>(target.pixels), target.pitch, target.format->BytesPerPixel),
+            target.pitch);
+    }
+
     SDL_Window* window_;
     std::unique_ptr<SoftwareCanvas> canvas_;
-    const SDL_Surface* target_ = nullptr;
+    Target target_;
+    bool shared_ = false;
 };
 
 /// OpenGL drawn by the processor, as in a virtual machine or without a GPU's driver, costs it more than the game's
