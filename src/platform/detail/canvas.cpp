@@ -27,6 +27,8 @@ constexpr std::uint64_t kRemakeFrames = 10;
 constexpr std::size_t kSampledPlaces = 2000;
 /// A sampled stroke that has not been drawn for more frames than this has moved or is out of sight.
 constexpr std::uint64_t kRecentFrames = 3;
+/// The sampled strokes kept are gone through, for those to let go, once in this many frames.
+constexpr std::uint64_t kSweepFrames = 8;
 /// The sampled pixels of a stroke that has not been drawn for more frames than this, about ten seconds, are let go.
 constexpr std::uint64_t kForgottenFrames = 600;
 
@@ -245,7 +247,9 @@ void SoftwareCanvas::begin_frame() {
         return gone;
     });
     // A stroke seen once and not in the last few frames has moved on, and one kept but not drawn for long leaves
-    // room for others; the pixels of gone rasters are of no more use.
+    // room for others; the pixels of gone rasters are of no more use. Going through them all takes a while, and
+    // is not done in every frame.
+    if (frame_ % kSweepFrames != 0) return;
     std::erase_if(sampled_, [&](const auto& entry) {
         const Sampled& kept = entry.second;
         const std::uint64_t unused = frame_ - kept.last_used;
