@@ -21,6 +21,8 @@ constexpr int kBandsAhead = 3;
 constexpr double kUnderlayMargin = 24;
 /// The parts that a software canvas may keep, made or not.
 constexpr std::size_t kUnderlayPlaces = 64;
+/// An underlay not put back for this many frames, a second, is let go.
+constexpr std::uint64_t kUnusedUnderlayFrames = 60;
 /// An underlay that holds fewer strokes than have stayed still in its part is made again after this many frames.
 constexpr std::uint64_t kRemakeFrames = 10;
 /// The strokes whose sampled pixels a software canvas may keep, made or not.
@@ -242,7 +244,7 @@ void SoftwareCanvas::begin_frame() {
     ++frame_;
     parts_put_back_ = 0;
     std::erase_if(underlays_, [&](const Underlay& kept) {
-        const bool gone = frame_ - kept.last_used > (kept.pixels ? kForgottenFrames : kRecentFrames);
+        const bool gone = frame_ - kept.last_used > (kept.pixels ? kUnusedUnderlayFrames : kRecentFrames);
         if (gone) underlay_bytes_ -= kept.bytes();
         return gone;
     });
@@ -357,7 +359,7 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
     std::size_t still = 0;
     while (still < meeting.size() && unchanged[meeting[still]]) ++still;
 
-    const Underlay* best = nullptr;
+    Underlay* best = nullptr;
     std::size_t held = 0;
     for (Underlay& underlay : underlays_) {
         if (!underlay.pixels || !underlay.area.contains(part)) continue;
@@ -369,7 +371,10 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
     }
     // One that holds fewer strokes than have stayed still is made again, though not in every frame, as a stroke
     // that changes every other frame would have it made each time.
-    if (best != nullptr && held < still && frame_ - best->made > kRemakeFrames) best = nullptr;
+    if (best != nullptr && held < still && frame_ - best->made > kRemakeFrames) {
+        best->last_used = 0;
+        best = nullptr;
+    }
     if (best == nullptr && still > 0) {
         const auto place = std::ranges::find_if(
             underlays_, [&](const Underlay& underlay) { return !underlay.pixels && underlay.area.contains(part); });
@@ -391,8 +396,8 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
     for (std::size_t i = held; i < meeting.size(); ++i) draw_stroke(strokes[meeting[i]], part);
 }
 
-const SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, const std::vector<Stroke>& strokes,
-                                                              const std::vector<bool>& unchanged) {
+SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, const std::vector<Stroke>& strokes,
+                                                        const std::vector<bool>& unchanged) {
     const Rect area = part.grown(kUnderlayMargin).overlap(whole_screen());
     const std::size_t bytes = static_cast<std::size_t>(area.w * area.h) * 4;
     if (bytes > kUnderlayBytes / 4) return nullptr;
@@ -413,12 +418,11 @@ const SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, 
     }
     if (made.strokes.empty()) return nullptr;
 
-    // Drawn where it is seen, as the sampling of a stroke depends on where.
-    if (!scratch_) {
-        scratch_ = Surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(pixels_.get()),
-                                                      cairo_image_surface_get_height(pixels_.get()))};
-    }
-    target_ = scratch_.get();
+    // Drawn where it is seen, as the sampling of a stroke depends on where, on pixels of the screen's size. Only the
+    // memory of those that are drawn on is ever taken up, and only until the underlay is made.
+    const Surface scratch{cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(pixels_.get()),
+                                                     cairo_image_surface_get_height(pixels_.get()))};
+    target_ = scratch.get();
     paint_letterbox(area);
     for (std::size_t i = 0, drawn = 0; drawn < made.strokes.size(); ++i) {
         if (!meets(strokes[i], area)) continue;
@@ -428,7 +432,7 @@ const SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, 
     target_ = pixels_.get();
     made.pixels =
         Surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(area.w), static_cast<int>(area.h))};
-    copy_pixels(scratch_.get(), area, made.pixels.get(), {0, 0, area.w, area.h});
+    copy_pixels(scratch.get(), area, made.pixels.get(), {0, 0, area.w, area.h});
     underlay_bytes_ += bytes;
     return &underlays_.emplace_back(std::move(made));
 }

@@ -130,8 +130,7 @@ private:
     std::shared_ptr<void> keep(Surface pixels) override;
     void begin_frame() override;
     void draw_part(const Rect& part, const std::vector<Stroke>& strokes, const std::vector<bool>& unchanged) override;
-    const Underlay* make_underlay(const Rect& part, const std::vector<Stroke>& strokes,
-                                  const std::vector<bool>& unchanged);
+    Underlay* make_underlay(const Rect& part, const std::vector<Stroke>& strokes, const std::vector<bool>& unchanged);
     void put_back(const Underlay& underlay, const Rect& part);
     Rect whole_screen() const;
     void fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) override;
@@ -141,12 +140,10 @@ private:
     cairo_surface_t* sampled(const Placement& placement, Color tint, const Rect& clip, const Rect& box);
 
     Surface pixels_;
-    /// Where strokes are drawn: `pixels_`, or `scratch_` while an underlay is made.
+    /// Where strokes are drawn: `pixels_`, or other pixels while an underlay is made.
     cairo_surface_t* target_;
     /// Clear pixels of the screen's size, to sample a stroke onto alone.
     Surface clear_;
-    /// Pixels of the screen's size, to draw an underlay on where it is seen.
-    Surface scratch_;
     std::vector<Underlay> underlays_;
     std::size_t underlay_bytes_ = 0;
     int parts_put_back_ = 0;
