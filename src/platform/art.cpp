@@ -142,7 +142,7 @@ public:
     }
 
     Rect inked() const override {
-        const auto box = sheet_.inked.find(id_.substr(1));
+        const auto box = sheet_.inked.find(std::string_view{id_}.substr(1));
         if (box == sheet_.inked.end()) return bounds();
         const Rect around = box->second.grown(1);
         return {around.x - origin_.x, around.y - origin_.y, around.w, around.h};
