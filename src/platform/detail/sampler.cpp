@@ -795,8 +795,9 @@ bool sample_over(cairo_surface_t* target, cairo_surface_t* source, Point corner,
         std::memcpy(&pixel, from + y * from_stride + std::ptrdiff_t{x} * 4, sizeof pixel);
         return tint_rgb == 0xFFFFFF ? pixel : tinted_pixel(pixel, tint_rgb);
     };
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(from);
-    const std::ptrdiff_t stride = from_stride / 4;
+    // Without SSE2, every pixel is sampled through `pixel_at`.
+    [[maybe_unused]] const auto* pixels = reinterpret_cast<const std::uint32_t*>(from);
+    [[maybe_unused]] const std::ptrdiff_t stride = from_stride / 4;
 #if defined(__SSE2__)
     const __m128i tint_lanes =
         _mm_setr_epi16(static_cast<short>(tint_rgb & 0xFFU), static_cast<short>((tint_rgb >> 8U) & 0xFFU),
