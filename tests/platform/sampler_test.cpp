@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace tefo {
 namespace {
@@ -155,6 +157,37 @@ TEST_P(Sampler, DrawsTheVeryPixelsThatCairoDraws) {
             << ", clip " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
     }
     EXPECT_GT(drawn, 300) << "most are drawn without Cairo";
+}
+
+TEST_P(Sampler, DrawsTheVeryPixelsThatCairoDrawsAtTheEdgesOfItsWays) {
+    // The scales around which points along a row are fetched in different ways: eight or sixteen pixels of a row at
+    // once, or each pair by itself; and the map of the figures that the game paints at one and a half times their
+    // size, mirrored. Turned by a hair, so that rows of the raster are crossed, and far, so that they are crossed at
+    // every step.
+    struct Case {
+        double scale;
+        double degrees;
+    };
+    const std::vector<Case> cases{{1.0, 0.4},        {8.0 / 7, 0.3}, {8.0 / 7 - 0.01, -0.3}, {0.5, 0.4},
+                                  {0.5 + 0.01, 0.2}, {0.49, -0.2},   {-2.0 / 3 * 1.01, 0.4}, {-2.0 / 3, 35}};
+    std::mt19937 random{5};
+    for (const Case& c : cases) {
+        for (const Color tint : {Color{0xFFFFFF, 1}, Color{0xFFD0A0, 0.7}}) {
+            const Surface target = screen_of_noise(true, random);
+            const Surface source = noise(133, 171, random);
+            const Transform to_screen = Transform::shift({150, 110}) * Transform::scaling(c.scale, std::abs(c.scale)) *
+                                        Transform::turn(c.degrees);
+            const Point corner{-66, -85};
+            const Rect clip{0, 0, 300, 220};
+            const Surface theirs = copy_of(target.get());
+            cairo_sample(theirs.get(), tinted_as_before(source.get(), tint.rgb).get(), corner, to_screen, tint.alpha,
+                         clip);
+            ASSERT_TRUE(sample_over(target.get(), source.get(), corner, to_screen, tint, clip));
+            cairo_surface_flush(target.get());
+            EXPECT_EQ(first_difference(target.get(), theirs.get()), "")
+                << "scale " << c.scale << ", " << c.degrees << " degrees, alpha " << tint.alpha;
+        }
+    }
 }
 
 TEST_P(Sampler, CopiesTheVeryPixelsThatCairoCopies) {

@@ -4,13 +4,19 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
+#include "platform/detail/sampler.h"
 #include "platform/snapshot.h"
 #include "platform/window.h"
 #include "playtest/roads.h"
@@ -106,6 +112,103 @@ void save_among_twenty_games(benchmark::State& state) {
     std::filesystem::remove_all(home);
 }
 BENCHMARK(save_among_twenty_games)->Unit(benchmark::kMillisecond);
+
+/// A figure as the art paints one, in premultiplied pixels: opaque inside, an edge that fades out over a few pixels,
+/// and a clear margin all round.
+std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> figure(int width, int height) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    constexpr double kMargin = 12;
+    constexpr double kEdge = 4;
+    const double rx = width / 2.0 - kMargin;
+    const double ry = height / 2.0 - kMargin;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double dx = (x + 0.5 - width / 2.0) / rx;
+            const double dy = (y + 0.5 - height / 2.0) / ry;
+            const double inside = (1 - std::hypot(dx, dy)) * std::min(rx, ry) / kEdge;
+            const auto alpha = static_cast<std::uint32_t>(std::lrint(255 * std::clamp(inside, 0.0, 1.0)));
+            const std::uint32_t red = (x * 255 / width) * alpha / 255;
+            const std::uint32_t green = (y * 255 / height) * alpha / 255;
+            const std::uint32_t blue = ((x ^ y) & 0xFFU) * alpha / 255;
+            const std::uint32_t pixel = alpha << 24U | red << 16U | green << 8U | blue;
+            std::memcpy(data + std::ptrdiff_t{y} * stride + std::ptrdiff_t{x} * 4, &pixel, sizeof pixel);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+/// The time of each pixel of a raster drawn `pixels` at a time, as the counter "ns_a_pixel".
+class PerPixel {
+public:
+    explicit PerPixel(benchmark::State& state, double pixels) : state_{state}, pixels_{pixels} {}
+    PerPixel(const PerPixel&) = delete;
+    PerPixel& operator=(const PerPixel&) = delete;
+    ~PerPixel() {
+        const double ns = std::chrono::duration<double, std::nano>{std::chrono::steady_clock::now() - began_}.count();
+        state_.counters["ns_a_pixel"] = ns / (pixels_ * static_cast<double>(state_.iterations()));
+    }
+
+private:
+    benchmark::State& state_;
+    double pixels_;
+    std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+};
+
+/// A breathing figure of 300 by 500, turned by 0.4 degrees and scaled by 1.01, sampled over an opaque screen as the
+/// canvas samples it: as it is, and tinted and faded; and mirrored at two thirds of its size, as the game draws the
+/// figures that it paints at one and a half times their size. The time is by each pixel that the raster covers on
+/// the screen.
+void sample_a_breathing_figure(benchmark::State& state) {
+    const bool tinted = state.range(0) != 0;
+    const bool mirrored = state.range(1) != 0;
+    const double scale = mirrored ? 2.0 / 3 * 1.01 : 1.01;
+    const auto source = figure(300, 500);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> screen{
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 640), cairo_surface_destroy};
+    const Transform to_screen =
+        Transform::shift({320, 320}) * Transform::scaling(mirrored ? -scale : scale, scale) * Transform::turn(0.4);
+    const Color tint = tinted ? Color{0xFFD0A0, 0.8} : Color{0xFFFFFF, 1};
+    const Rect clip{0, 0, 640, 640};
+    {
+        const PerPixel per_pixel{state, 300.0 * 500 * scale * scale};
+        for ([[maybe_unused]] const auto run : state) {
+            if (!sample_over(screen.get(), source.get(), {-150, -250}, to_screen, tint, clip)) {
+                state.SkipWithError("not sampled");
+                break;
+            }
+        }
+    }
+    state.SetLabel(fmt::format("{}{}", tinted ? "tinted and faded" : "as it is", mirrored ? ", mirrored at 2/3" : ""));
+}
+BENCHMARK(sample_a_breathing_figure)->Args({0, 0})->Args({1, 0})->Args({0, 1});
+
+/// A piece in its place, with a clear margin, put over an opaque screen by whole pixels; its width, not a multiple
+/// of eight, is the argument, and the second whether it is tinted and faded. The time is by each pixel of the raster.
+void copy_a_piece_in_place(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const bool tinted = state.range(1) != 0;
+    const int height = 300;
+    const auto source = figure(width, height);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> screen{
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 400), cairo_surface_destroy};
+    const Color tint = tinted ? Color{0xC0E0FF, 0.6} : Color{0xFFFFFF, 1};
+    const Rect clip{0, 0, 640, 400};
+    {
+        const PerPixel per_pixel{state, static_cast<double>(width) * height};
+        for ([[maybe_unused]] const auto run : state) {
+            if (!copy_over(screen.get(), source.get(), {}, Transform::shift({37, 21}), tint, clip)) {
+                state.SkipWithError("not copied");
+                break;
+            }
+        }
+    }
+    state.SetLabel(tinted ? "tinted and faded" : "as it is");
+}
+BENCHMARK(copy_a_piece_in_place)->Args({301, 0})->Args({45, 0})->Args({301, 1});
 
 /// One display frame of a game: where it was, what it took, and what it showed for the first time.
 struct FrameRecord {
