@@ -182,11 +182,18 @@ TEST(Damage, WhatLiesUnderBreathingFiguresIsPutBackUntilItChanges) {
                 EXPECT_GT(kept.parts_put_back(), 0) << "what lies under the figures was put back";
             }
         }
+        // Kept for as long as the figures go on breathing over the same pieces, in every part that changes.
+        int frames_without = 0;
+        for (int step = 22; step < 120; ++step) {
+            kept.draw(frame(step), screen, true);
+            if (kept.parts_put_back() < static_cast<int>(kept.damage().size())) ++frames_without;
+        }
+        EXPECT_EQ(frames_without, 0);
         EXPECT_GT(kept.underlay_bytes(), 0U);
         EXPECT_LE(kept.underlay_bytes(), SoftwareCanvas::kUnderlayBytes);
         // Back into pixels of its own, which hold nothing yet.
         kept.draw_into(nullptr, 0);
-        kept.draw(frame(21), screen, true);
+        kept.draw(frame(120), screen, true);
         EXPECT_EQ(kept.damage(), std::vector{Rect::of(screen)});
     }
 }

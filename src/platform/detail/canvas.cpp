@@ -355,9 +355,15 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         if (meets(strokes[i], part)) meeting.push_back(i);
     }
-    // The strokes at the bottom of the part that are drawn as in the frame before.
+    // How many of those an underlay made now would hold: the strokes meeting its area are drawn as in the frame
+    // before up to there.
+    const Rect area = part.grown(kUnderlayMargin).overlap(whole_screen());
     std::size_t still = 0;
-    while (still < meeting.size() && unchanged[meeting[still]]) ++still;
+    for (std::size_t i = 0; i < strokes.size() && still < meeting.size(); ++i) {
+        if (!meets(strokes[i], area)) continue;
+        if (!unchanged[i]) break;
+        if (i == meeting[still]) ++still;
+    }
 
     Underlay* best = nullptr;
     std::size_t held = 0;
@@ -369,8 +375,8 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
             held = *holds;
         }
     }
-    // One that holds fewer strokes than have stayed still is made again, though not in every frame, as a stroke
-    // that changes every other frame would have it made each time.
+    // One that holds fewer strokes than a new one would is made again, though not in every frame, as a stroke that
+    // changes every other frame would have it made each time.
     if (best != nullptr && held < still && frame_ - best->made > kRemakeFrames) {
         best->last_used = 0;
         best = nullptr;
@@ -383,7 +389,6 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
             if (best != nullptr) held = *best->holds(part, strokes, meeting);
         } else if (underlays_.size() < kUnderlayPlaces) {
             // Kept as a place only, for the next frame to tell whether it has stayed.
-            const Rect area = part.grown(kUnderlayMargin).overlap(whole_screen());
             underlays_.push_back({area, {}, nullptr, frame_, frame_});
         }
     }
@@ -391,6 +396,7 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
         Canvas::draw_part(part, strokes, unchanged);
         return;
     }
+    best->last_used = frame_;
     put_back(*best, part);
     ++parts_put_back_;
     for (std::size_t i = held; i < meeting.size(); ++i) draw_stroke(strokes[meeting[i]], part);
