@@ -127,7 +127,7 @@ private:
 class GroupImage final : public Image {
 public:
     GroupImage(const Sheet& sheet, std::string_view id, Point origin)
-        : Image{sheet.path + std::string{id}}, sheet_{sheet}, id_{id}, origin_{origin} {}
+        : Image{sheet.path + std::string{id}}, sheet_{sheet}, id_{id}, origin_{origin}, inked_{inked_box()} {}
 
     Rect bounds() const override {
         if (!bounds_) {
@@ -141,12 +141,7 @@ public:
         return *bounds_;
     }
 
-    Rect inked() const override {
-        const auto box = sheet_.inked.find(std::string_view{id_}.substr(1));
-        if (box == sheet_.inked.end()) return bounds();
-        const Rect around = box->second.grown(1);
-        return {around.x - origin_.x, around.y - origin_.y, around.w, around.h};
-    }
+    Rect inked() const override { return inked_ ? *inked_ : bounds(); }
 
     bool paints_on_any_thread() const override { return true; }
 
@@ -159,9 +154,18 @@ public:
 private:
     RsvgRectangle whole_page() const { return {0, 0, sheet_.page.w, sheet_.page.h}; }
 
+    /// Looked up once, as it is asked for in every frame that shows the group.
+    std::optional<Rect> inked_box() const {
+        const auto box = sheet_.inked.find(std::string_view{id_}.substr(1));
+        if (box == sheet_.inked.end()) return std::nullopt;
+        const Rect around = box->second.grown(1);
+        return Rect{around.x - origin_.x, around.y - origin_.y, around.w, around.h};
+    }
+
     const Sheet& sheet_;
     std::string id_;
     Point origin_;
+    std::optional<Rect> inked_;
     mutable std::optional<Rect> bounds_;
 };
 
