@@ -78,7 +78,7 @@ public:
     /// Where figures breathe in front of still pieces, those pieces are drawn again in every frame under them. What
     /// they make together is kept, a little beyond the part of the screen that changed, and put back as it is. Those
     /// kept take up to this much memory.
-    static constexpr std::size_t kUnderlayBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kUnderlayBytes = std::size_t{8} << 20;
 
     explicit SoftwareCanvas(Size size);
 
