@@ -355,15 +355,11 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         if (meets(strokes[i], part)) meeting.push_back(i);
     }
-    // How many of those an underlay made now would hold: the strokes meeting its area are drawn as in the frame
-    // before up to there.
+    // How many of those an underlay made now would hold.
     const Rect area = part.grown(kUnderlayMargin).overlap(whole_screen());
-    std::size_t still = 0;
-    for (std::size_t i = 0; i < strokes.size() && still < meeting.size(); ++i) {
-        if (!meets(strokes[i], area)) continue;
-        if (!unchanged[i]) break;
-        if (i == meeting[still]) ++still;
-    }
+    const std::vector<std::size_t> under = still_under(area, strokes, unchanged);
+    const auto still =
+        static_cast<std::size_t>(std::ranges::count_if(under, [&](std::size_t i) { return meets(strokes[i], part); }));
 
     Underlay* best = nullptr;
     std::size_t held = 0;
@@ -385,7 +381,7 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
         const auto place = std::ranges::find_if(
             underlays_, [&](const Underlay& underlay) { return !underlay.pixels && underlay.area.contains(part); });
         if (place != underlays_.end()) {
-            best = make_underlay(part, strokes, unchanged);
+            best = make_underlay(area, strokes, under);
             if (best != nullptr) held = *best->holds(part, strokes, meeting);
         } else if (underlays_.size() < kUnderlayPlaces) {
             // Kept as a place only, for the next frame to tell whether it has stayed.
@@ -402,9 +398,20 @@ void SoftwareCanvas::draw_part(const Rect& part, const std::vector<Stroke>& stro
     for (std::size_t i = held; i < meeting.size(); ++i) draw_stroke(strokes[meeting[i]], part);
 }
 
-SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, const std::vector<Stroke>& strokes,
-                                                        const std::vector<bool>& unchanged) {
-    const Rect area = part.grown(kUnderlayMargin).overlap(whole_screen());
+std::vector<std::size_t> SoftwareCanvas::still_under(const Rect& area, const std::vector<Stroke>& strokes,
+                                                     const std::vector<bool>& unchanged) {
+    std::vector<std::size_t> under;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!meets(strokes[i], area)) continue;
+        if (!unchanged[i]) break;
+        under.push_back(i);
+    }
+    return under;
+}
+
+SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& area, const std::vector<Stroke>& strokes,
+                                                        const std::vector<std::size_t>& under) {
+    if (under.empty()) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(area.w * area.h) * 4;
     if (bytes > kUnderlayBytes / 4) return nullptr;
     // Room is made only from what the last few frames have not used, as with the sampled rasters.
@@ -416,13 +423,10 @@ SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, const 
         underlays_.erase(oldest);
     }
     Underlay made{area, {}, nullptr, frame_, frame_};
-    for (std::size_t i = 0; i < strokes.size(); ++i) {
-        if (!meets(strokes[i], area)) continue;
-        if (!unchanged[i]) break;
+    for (const std::size_t i : under) {
         made.strokes.push_back(strokes[i]);
         made.strokes.back().raster = nullptr;
     }
-    if (made.strokes.empty()) return nullptr;
 
     // Drawn where it is seen, as the sampling of a stroke depends on where, on pixels of the screen's size. Only the
     // memory of those that are drawn on is ever taken up, and only until the underlay is made.
@@ -430,11 +434,7 @@ SoftwareCanvas::Underlay* SoftwareCanvas::make_underlay(const Rect& part, const 
                                                      cairo_image_surface_get_height(pixels_.get()))};
     target_ = scratch.get();
     paint_letterbox(area);
-    for (std::size_t i = 0, drawn = 0; drawn < made.strokes.size(); ++i) {
-        if (!meets(strokes[i], area)) continue;
-        draw_stroke(strokes[i], area);
-        ++drawn;
-    }
+    for (const std::size_t i : under) draw_stroke(strokes[i], area);
     target_ = pixels_.get();
     made.pixels =
         Surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(area.w), static_cast<int>(area.h))};

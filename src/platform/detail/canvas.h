@@ -130,7 +130,12 @@ private:
     std::shared_ptr<void> keep(Surface pixels) override;
     void begin_frame() override;
     void draw_part(const Rect& part, const std::vector<Stroke>& strokes, const std::vector<bool>& unchanged) override;
-    Underlay* make_underlay(const Rect& part, const std::vector<Stroke>& strokes, const std::vector<bool>& unchanged);
+    /// The strokes that meet `area`, by their place in the frame, up to the first that changed there.
+    static std::vector<std::size_t> still_under(const Rect& area, const std::vector<Stroke>& strokes,
+                                                const std::vector<bool>& unchanged);
+    /// An underlay of `area` made of the strokes `under` it, or none where there is nothing to hold or no room.
+    Underlay* make_underlay(const Rect& area, const std::vector<Stroke>& strokes,
+                            const std::vector<std::size_t>& under);
     void put_back(const Underlay& underlay, const Rect& part);
     Rect whole_screen() const;
     void fill(const Rect& shape, const Transform& to_screen, Color color, const Rect& clip) override;
