@@ -49,11 +49,12 @@ Buyers choose_buyers(const GameState& game, const GameData& data, int vege_ptr, 
 
 Offers make_offers(const GameState& game, const GameData& data, int vege_ptr, double management_skill, char man_l) {
     const bool outbids = man_l == 'D';
-    double right = cut_to_hundredths(game.price_vegetable.at(vege_ptr));
-    double left = cut_to_hundredths(right + (outbids ? management_skill : management_skill - 15) / 200);
+    const double harvest_price = game.price_vegetable.at(vege_ptr);
+    const double unmoved = cut_to_hundredths(harvest_price);
+    double left = cut_to_hundredths(unmoved + (outbids ? management_skill : management_skill - 15) / 200);
 
     const double n_price = data.crop(game.use_vegetable.at(vege_ptr)).n_price;
-    right = by_seed(right, game, vege_ptr, n_price);
+    const double right = by_seed(unmoved, game, vege_ptr, n_price);
     left = by_seed(left, game, vege_ptr, n_price);
     if (left == right) left += outbids ? kHundredth : -kHundredth;
     left = cut_to_hundredths(left);
@@ -61,13 +62,15 @@ Offers make_offers(const GameState& game, const GameData& data, int vege_ptr, do
     const auto offer = [count = game.crop_vegetable.at(vege_ptr)](double price) {
         return Offer{price, whole(std::floor(count * price))};
     };
-    return {offer(right), offer(left)};
+    // Unless the seed moved his offer, the right buyer pays the harvest price itself, before its cut to hundredths.
+    return {offer(right), offer(left), right == unmoved ? harvest_price : right};
 }
 
-void sell_crop(GameState& game, int vege_ptr, Side taken, double left_price) {
-    double& price = game.price_vegetable.at(vege_ptr);
-    if (taken == Side::left ? left_price < price : left_price > price) game.management()[kSalesScene] -= 1;
-    if (taken == Side::left) price = left_price;
+void sell_crop(GameState& game, int vege_ptr, Side taken, const Offers& offers) {
+    const double left = offers.left.price;
+    const double right = offers.right_pays;
+    if (taken == Side::left ? left < right : left > right) game.management()[kSalesScene] -= 1;
+    game.price_vegetable.at(vege_ptr) = taken == Side::left ? left : right;
 }
 
 TakingsVerdict judge_takings(const GameState& game, const GameData& data) {

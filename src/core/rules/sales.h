@@ -28,6 +28,8 @@ struct Offer {
 struct Offers {
     Offer right;
     Offer left;
+    /// What taking the right buyer books a kilo at: the harvest price, or his own offer where the seed moved it.
+    double right_pays = 0;
 };
 
 struct TakingsVerdict {
@@ -47,9 +49,9 @@ Buyers choose_buyers(const GameState& game, const GameData& data, int vege_ptr, 
 
 Offers make_offers(const GameState& game, const GameData& data, int vege_ptr, double management_skill, char man_l);
 
-/// Books the sale. The right buyer's is booked at the harvest price, whatever his offer showed, and the choice is
-/// judged against that price too: the worse one costs a management point.
-void sell_crop(GameState& game, int vege_ptr, Side taken, double left_price);
+/// Books the sale at what the taken buyer pays, and judges the choice against what the right buyer pays: taking the
+/// worse of the two costs a management point.
+void sell_crop(GameState& game, int vege_ptr, Side taken, const Offers& offers);
 
 /// Holds the takings of both crops against what their standard yields fetch at their standard prices.
 TakingsVerdict judge_takings(const GameState& game, const GameData& data);

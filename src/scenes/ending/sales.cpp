@@ -58,7 +58,7 @@ class Sales final : public Scene {
     Deal deal;
     /// As on arrival, whatever recomputes the skills meanwhile.
     double management_skill = 0;
-    double left_price = 0;
+    Offers offers;
     Side taken = right;
 
 public:
@@ -233,9 +233,8 @@ private:
 
     void put_ans() {
         using enum OfferPanel::Form;
-        const Offers offers = make_offers(game(), data(), deal.vege_ptr, management_skill, deal.buyers.man_l);
+        offers = make_offers(game(), data(), deal.vege_ptr, management_skill, deal.buyers.man_l);
         const bool right_by_the_kilo = random().uniform() < 0.5;
-        left_price = offers.left.price;
         on_right.ans_panel.show(offers.right, right_by_the_kilo ? unit_price : total);
         on_left.ans_panel.show(offers.left, right_by_the_kilo ? total : unit_price);
         next_ex.write(harvest(), (right_by_the_kilo ? offers.right : offers.left).price);
@@ -263,7 +262,7 @@ private:
     }
 
     void click_ans(Side side) {
-        sell_crop(game(), deal.vege_ptr, side, left_price);
+        sell_crop(game(), deal.vege_ptr, side, offers);
         taken = side;
         deal.click_man = deal.buyers.on(side);
         sound("p1");

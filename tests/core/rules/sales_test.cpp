@@ -77,18 +77,37 @@ TEST_F(SalesRules, OffersFollowSkillAndSeedAndNeverTie) {
     EXPECT_EQ(offers.left.t_price, 184);
 }
 
-TEST_F(SalesRules, TheChoiceIsJudgedAgainstTheHarvestPrice) {
+TEST_F(SalesRules, EachBuyerPaysWhatHeOffersAndTheChoiceIsJudgedAgainstWhatTheRightOnePays) {
+    struct Taken {
+        double booked;
+        int points;
+    };
+    struct Case {
+        int vegeNo, standard_seed, quality_seed;
+        double price;
+        char man_l;
+        double management;
+        Taken right, left;
+    };
+    data.local.crops[kCabbage].n_price = 0.61;
     game.shuukai = 2;
-    for (const auto& [side, left_price, booked, points] : {std::tuple{Side::right, 1.23, 1.2, -1},
-                                                           {Side::left, 1.23, 1.23, 0},
-                                                           {Side::left, 0.59, 0.59, -1},
-                                                           {Side::right, 0.59, 1.2, 0},
-                                                           {Side::left, 1.2, 1.2, 0}}) {
-        GameState sold = game;
-        sell_crop(sold, 1, side, left_price);
-        EXPECT_EQ(sold.price_vegetable, (std::array{1.2, booked}));
-        EXPECT_EQ(sold.management2[kSalesScene], points);
+    for (const Case& c : std::initializer_list<Case>{{kPotato, 1, 0, 1.2, 'D', 6, {1.2, -1}, {1.23, 0}},
+                                                     {kCabbage, 0, 0, 0.7, 'F', 5, {0.6, 0}, {0.59, -1}},
+                                                     {kCabbage, 0, 1, 0.5, 'F', 5, {0.62, 0}, {0.61, -1}},
+                                                     {kCabbage, 0, 0, 0.7, 'D', 5, {0.6, -1}, {0.61, 0}}}) {
+        grow(c.vegeNo, 5, c.price);
+        game.seed_shop = {0, 0, c.standard_seed, c.quality_seed, 0, 0};
+        const Offers offers = make_offers(game, data, 1, c.management, c.man_l);
+        for (const auto& [side, taken] : {std::pair{Side::right, c.right}, {Side::left, c.left}}) {
+            GameState sold = game;
+            sell_crop(sold, 1, side, offers);
+            EXPECT_DOUBLE_EQ(sold.price_vegetable[1], taken.booked) << c.vegeNo << ' ' << c.price;
+            EXPECT_EQ(sold.management2[kSalesScene], taken.points) << c.vegeNo << ' ' << c.price;
+            EXPECT_EQ(sold.price_vegetable[0], c.price) << "the other crop is left as it was";
+        }
     }
+    sell_crop(game, 1, Side::left, {.left = {.price = 0.5}, .right_pays = 0.5});
+    EXPECT_EQ(game.management2[kSalesScene], 0) << "an offer equal to the other costs nothing";
 }
 
 TEST_F(SalesRules, TakingsAreHeldAgainstTheNorm) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "core/rules/sales_lines.h"
@@ -69,6 +71,28 @@ TEST(Sales, OnlyTheConfirmedPickCountsAndEachWorseOneCostsAPoint) {
     EXPECT_EQ(play.game().management1[kSalesScene], arrival.management1[kSalesScene] - 2);
     EXPECT_EQ(play.game().root_check1[kSalesScene],
               arrival.root_check1[kSalesScene] - judge_takings(play.game(), play.off().core.data).penalty);
+}
+
+TEST(Sales, TheAccountsBookTheTotalThatThePanelOfTheTakenBuyerShows) {
+    SaveValues values = harvest();
+    // High-quality seed lifts both buyers' offers above the harvest price.
+    values["seed_shop"] = "0,1,0,1,0,0";
+    values["price_vegetable"] = "1,0.3";
+    Playtest play{SceneLabel::p1_19_1, values};
+    int shown = 0;
+    bool took_right = false;
+    for (int crop = 0; crop < 2; ++crop) {
+        play.await("main.man1_btn");
+        play.watch(5500_ms);
+        const bool right_shows_total = !play.text("main.ans_panel1.p_t_price").empty();
+        took_right = took_right || right_shows_total;
+        shown += std::stoi(play.text(right_shows_total ? "main.ans_panel1.p_t_price" : "main.ans_panel2.p_t_price"));
+        sell_to(play, right_shows_total ? "main.man1_btn" : "main.man2_btn");
+    }
+    ASSERT_TRUE(took_right) << "this game's draws show the right buyer's total for a crop";
+    play.play_to(SceneLabel::p1_8_1);
+    play.await("main.income_btn");
+    EXPECT_THAT(play.text("main.sum_slip"), testing::StartsWith(fmt::format("Income\n{}\n", shown)));
 }
 
 TEST(Sales, OffersAndTheHintWriteNumbersAsTheLanguageDoes) {
