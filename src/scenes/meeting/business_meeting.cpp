@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/rules/meeting.h"
 #include "scenes/meeting/chapter.h"
@@ -55,6 +56,8 @@ class BusinessMeeting final : public Scene {
     Explanation& ex_panel = place<Explanation>("ex_panel", {}, _("The business meeting"), explanation(false));
     StateButton& panel_out_btn = place<StateButton>("panel_out_btn", Explanation::kButton, button::ok());
     Roulette roulette{data().balance.meeting1, data().balance.meeting2};
+    /// The set that the cards show, once the roulette has changed them.
+    std::optional<PartnerSet> drawn;
     int meeting_cu = kSeconds;
     TimerId meeting_timer = TimerId::none;
     TimerId meeting_chg_timer = TimerId::none;
@@ -162,6 +165,7 @@ private:
     }
 
     void set_card(const PartnerSet& set) {
+        drawn = set;
         show_all(Side::blank);
         for (const int number : set) card(number).show(Side::face);
     }
@@ -171,13 +175,15 @@ private:
             card(number).on_click = [clicked, number] { clicked(number); };
     }
 
-    /// Turns one card to its trade. A card that the roulette has turned down stays down.
+    /// Turns one card to its trade, also one that the roulette has turned down, and the others back as they were.
     void sel_meet(int number) {
         sound("p15");
-        for (PartnerCard* card : cards) {
-            if (card->side() == Side::business) card->show(Side::face);
+        if (drawn) {
+            set_card(*drawn);
+        } else {
+            show_all(Side::face);
         }
-        if (card(number).side() == Side::face) card(number).show(Side::business);
+        card(number).show(Side::business);
         com1.go_to("on");
     }
 
@@ -273,6 +279,8 @@ private:
         // A set of an edited data file may name one partner twice.
         const bool nobody_left = std::ranges::count(cards, Side::face, &PartnerCard::side) == 0;
         if (next_btn.label() != "off" || !(nobody_left || may_leave_meeting(game(), meet_click_cu))) return;
+        // The preview's hint no longer holds, and must not show again when this one is closed.
+        if (com1.label() == "on") com1.go_to("off");
         com2.go_to("on");
         offer(next_btn, "p42", "next_v");
     }

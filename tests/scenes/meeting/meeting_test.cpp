@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "scenes/meeting/partner_card.h"
 #include "support/playtest.h"
 
 namespace tefo {
@@ -55,22 +56,32 @@ TEST(BusinessMeeting, OnlyTheThreeDrawnCanBeVisitedAndEachCountsOnce) {
     play.play_to(SceneLabel::p1_10_0);
 }
 
+/// The seven cards as they lie: '.' turned down, 'f' the face, 't' the trade, 'v' visited.
+std::string cards_of(const Playtest& play) {
+    std::string sides;
+    for (int number = 1; number <= kPartnerCount; ++number) {
+        for (const auto& child : play.clip().children()) {
+            const auto* card = dynamic_cast<const PartnerCard*>(child.get());
+            if (card == nullptr || child->name() != fmt::format("card{}", number)) continue;
+            sides += std::array{'.', 'f', 't', 'v'}.at(static_cast<std::size_t>(card->side()));
+        }
+    }
+    return sides;
+}
+
 TEST(BusinessMeeting, APreviewClickInTheRouletteTurnsOneCardAndItsCommentWaitsForItsOwnClick) {
     Playtest play{SceneLabel::p1_9_1};
-    const auto cards_up = [&] {
-        int up = 0;
-        for (int number = 1; number <= kPartnerCount; ++number)
-            up += play.text(fmt::format("main.card{}", number)).empty() ? 0 : 1;
-        return up;
-    };
     play.tap("main.panel_out_btn");
     play.await("main.card1");
     play.tap("main.start_btn");
     play.watch(450_ms);
-    ASSERT_EQ(cards_up(), 3) << "the first change has been shown";
-    play.tap("main.card7");
-    play.watch(50_ms);
-    EXPECT_EQ(cards_up(), 3) << "the cards that the roulette turned down stay down";
+    ASSERT_EQ(cards_of(play), "f....ff") << "the first change has been shown";
+    // A card that the roulette has turned down turns to its trade as well, and back when another is pressed.
+    for (const auto& [card, sides] :
+         {std::pair{"main.card2", "ft...ff"}, {"main.card7", "f....ft"}, {"main.card4", "f..t.ff"}}) {
+        play.tap(card);
+        EXPECT_EQ(cards_of(play), sides) << card;
+    }
     play.tap("main.stop_btn");
     play.watch(2000_ms);
     EXPECT_EQ(std::ranges::count(play.game().business_meeting, 1), 3);
@@ -78,6 +89,23 @@ TEST(BusinessMeeting, APreviewClickInTheRouletteTurnsOneCardAndItsCommentWaitsFo
     play.tap("main.com1");
     play.watch(1000_ms);
     EXPECT_EQ(play.text("main.com1"), "");
+}
+
+TEST(BusinessMeeting, ThePreviewHintNeverComesBackOnceTheVisitsAreDone) {
+    Playtest play{SceneLabel::p1_9_1};
+    for (const char* button : {"main.panel_out_btn", "main.card3", "main.start_btn", "main.stop_btn"}) play.tap(button);
+    for (const char* card : {"main.card1", "main.card2", "main.card6"}) {
+        play.tap(card);
+        play.tap("main.panel.off_btn1");
+    }
+    play.watch(2000_ms);
+    EXPECT_NE(play.text("main.com2"), "");
+    EXPECT_EQ(play.text("main.com1"), "") << "under the hint to press NEXT";
+    play.tap("main.com2");
+    play.watch(2000_ms);
+    EXPECT_EQ(play.text("main.com2"), "");
+    EXPECT_EQ(play.text("main.com1"), "");
+    EXPECT_TRUE(play.offers("main.next_btn"));
 }
 
 TEST(BusinessMeeting, InCoinModeEachVisitIsPaidOnceAndAPoorFarmerCanStillGoOn) {
