@@ -217,19 +217,25 @@ std::size_t count_characters(std::string_view text) {
     return static_cast<std::size_t>(g_utf8_strlen(valid_utf8(text).c_str(), -1));
 }
 
-std::string printable_text(std::string_view text, std::size_t most) {
+std::string printable_text(std::string_view text) {
     constexpr gunichar kReplacement = 0xFFFD;
     const std::string valid = valid_utf8(text);
     std::string kept;
-    for (const char* at = valid.c_str(); *at != '\0' && most > 0; at = g_utf8_next_char(at)) {
+    for (const char* at = valid.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
         const gunichar letter = g_utf8_get_char(at);
         const GUnicodeType type = g_unichar_type(letter);
         const bool breaks_line = type == G_UNICODE_LINE_SEPARATOR || type == G_UNICODE_PARAGRAPH_SEPARATOR;
-        if (type == G_UNICODE_CONTROL || breaks_line || letter == kReplacement) continue;
+        if (type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT || breaks_line || letter == kReplacement) continue;
         kept.append(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
-        --most;
     }
     return kept;
+}
+
+std::string first_characters(std::string_view text, std::size_t most) {
+    const std::string valid = valid_utf8(text);
+    const std::vector<std::size_t> starts = character_starts(valid);
+    if (starts.size() <= most + 1) return valid;
+    return valid.substr(0, starts.at(most));
 }
 
 std::string drawable_text(std::string_view text) {

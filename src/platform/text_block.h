@@ -49,10 +49,13 @@ public:
 
 std::shared_ptr<const TextBlock> lay_out_text(const std::string& text, Size box, const TextStyle& style);
 
-/// The number of characters in UTF-8 text.
+/// The number of code points in UTF-8 text.
 std::size_t count_characters(std::string_view text);
-/// The text without control characters and broken UTF-8, cut to `most` characters.
-std::string printable_text(std::string_view text, std::size_t most);
+/// The text without broken UTF-8 and the characters that draw nothing by themselves: controls, line breaks and
+/// format characters such as the zero-width joiner.
+std::string printable_text(std::string_view text);
+/// The text cut to its first `most` characters as the reader sees them: a letter keeps its accents.
+std::string first_characters(std::string_view text, std::size_t most);
 /// The text without the characters, as the reader sees them, that no font of the game has glyphs for.
 std::string drawable_text(std::string_view text);
 /// The text without its last character as the reader sees it: a letter with its accents, or an emoji with its parts.

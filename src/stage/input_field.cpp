@@ -15,7 +15,7 @@ InputField::InputField(const Place& place, Size box, std::size_t most_characters
 }
 
 void InputField::set_value(std::string_view value) {
-    value_ = printable_text(value, most_characters_);
+    value_ = first_characters(printable_text(value), most_characters_);
     refresh();
 }
 
@@ -32,16 +32,16 @@ void InputField::drop_focus() {
 
 void InputField::handle(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::composing) {
-        composing_ = printable_text(event.text, most_characters_);
+        composing_ = first_characters(printable_text(event.text), most_characters_);
         return refresh();
     }
     if (event.kind == InputEvent::Kind::typed) {
         composing_.clear();
-        // A character that would show as a box in the field, the greeting, the saves and the ranking is left out.
-        const std::string printable = printable_text(event.text, count_characters(event.text));
-        const std::string drawable = drawable_text(printable);
-        set_value(value_ + drawable);
-        if (drawable != printable && on_refused) on_refused();
+        // A character that would show as a box, or as nothing, in the field, the greeting, the saves and the ranking
+        // is left out, and so is a letter past the longest name. An accent joins the letter before it.
+        const std::string typed = value_ + event.text;
+        set_value(value_ + drawable_text(printable_text(event.text)));
+        if (value_ != typed && on_refused) on_refused();
     } else if (composing_.empty() && !value_.empty()) {
         set_value(without_last_character(value_));
     }

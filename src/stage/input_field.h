@@ -10,10 +10,12 @@ namespace tefo {
 /// own. It takes the keyboard when it is placed, and again when it is pressed.
 class InputField final : public Node {
 public:
+    /// `most_characters` counts them as the reader sees them: a letter with its accents is one.
     InputField(const Place& place, Size box, std::size_t most_characters, const TextStyle& style);
 
     Action on_change;
-    /// Typing that the field refused, because no font of the game could draw it.
+    /// Typing that the field left out: a character past the most it holds, one that no font of the game has, or one
+    /// that draws nothing by itself.
     Action on_refused;
 
     const std::string& value() const { return value_; }

@@ -67,5 +67,35 @@ TEST_F(Input, TheFieldCountsCharactersAndHoldsBackUnfinishedText) {
     EXPECT_EQ(field.value(), "é山田");
 }
 
+TEST_F(Input, TheFieldTakesWholeLettersUpToItsMostAndSaysWhatItLeavesOut) {
+    InputField& field = stage.top().place<InputField>("name", {}, Size{600, 100}, 4U, TextStyle{});
+    int refusals = 0;
+    field.on_refused = [&refusals] { ++refusals; };
+    struct Case {
+        std::string typed, value;
+        bool refused;
+    };
+    for (const Case& c : std::vector<Case>{{"Zoe", "Zoe", false},
+                                           {"\u0301", "Zoe\u0301", false},
+                                           {"\u200D", "Zoe\u0301", true},
+                                           {"\u00AD\u200B\u2060\uFEFF\u200E", "Zoe\u0301", true},
+                                           {"y\u0308", "Zoe\u0301y\u0308", false},
+                                           {"\u0301", "Zoe\u0301y\u0308\u0301", false},
+                                           {"e\u0301", "Zoe\u0301y\u0308\u0301", true},
+                                           {"x", "Zoe\u0301y\u0308\u0301", true}}) {
+        refusals = 0;
+        stage.handle({Kind::typed, {}, c.typed});
+        EXPECT_EQ(field.value(), c.value) << c.typed;
+        EXPECT_EQ(refusals, c.refused ? 1 : 0) << c.typed;
+    }
+    for (const char* left : {"Zoe\u0301", "Zo", "Z", ""}) {
+        stage.handle({Kind::backspace});
+        EXPECT_EQ(field.value(), left);
+    }
+    stage.handle({Kind::typed, {}, "Ama\u200Dl"});
+    stage.handle({Kind::backspace});
+    EXPECT_EQ(field.value(), "Ama") << "a joiner typed with the letters is left out too";
+}
+
 }  // namespace
 }  // namespace tefo

@@ -292,7 +292,8 @@ std::string describe(const Node& node) {
     if (const auto* bubble = nearest<Bubble>(node)) return "bubble " + bubble->path();
     if (dynamic_cast<const Figure*>(&node) != nullptr) return "figure " + node.path();
     if (const auto* text = dynamic_cast<const Text*>(&node)) {
-        return fmt::format("text \"{}\" {}", printable_text(text->block().plain_text(), 24), node.path());
+        return fmt::format("text \"{}\" {}", first_characters(printable_text(text->block().plain_text()), 24),
+                           node.path());
     }
     if (dynamic_cast<const Picture*>(&node) != nullptr) return "picture " + node.path();
     return "box " + node.path();

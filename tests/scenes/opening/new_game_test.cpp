@@ -112,6 +112,23 @@ TEST(NameEntry, RefusesWhatNoFontCanDrawAndRubsOutWholeCharacters) {
     }
 }
 
+TEST(NameEntry, TakesSixteenWholeLettersAndPointsToTheHintWhenTheNameIsFull) {
+    Playtest play{SceneLabel::p0_3};
+    play.tap("main.txt");
+    const Node& hint = *named(play.clip(), "name_nyuryoku");
+    const double rest = hint.x;
+    const std::string fifteen = "Marie-Th\u00E9r\u00E8se R";
+    play.type(fifteen + "e\u0301");
+    play.watch(500_ms);
+    EXPECT_EQ(play.text("main.txt"), fifteen + "e\u0301");
+    EXPECT_EQ(hint.x, rest);
+    play.type("s");
+    play.wait(20_ms);
+    EXPECT_NE(hint.x, rest) << "the name is full";
+    play.watch(500_ms);
+    EXPECT_EQ(play.text("main.txt"), fifteen + "e\u0301");
+}
+
 TEST(Introduction, TheYouthsHenNeverDoesOneThingTwiceRunningAndTakesItsTimeOverEach) {
     for (int type = kYouths; type <= kSeniors; ++type) {
         Playtest play{SceneLabel::p0_4, {{"farmers_type", std::to_string(type)}}};
