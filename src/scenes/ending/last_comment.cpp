@@ -24,16 +24,18 @@ Band band_of(int band) {
     const std::array bands{
         Band{_("Market champion"), _("You grow what sells, and you love doing it. Now show your neighbours how!"),
              "p81", "hand-raised"},
-        Band{_("Business farmer"),
-             _("Your farm is a real business. A few sharper choices, and you will reach the top."), "p81",
-             "hand-raised"},
-        Band{_("Rising farmer"), _("Your farm is on its way. Keep asking the market, and compare every offer."), "p82",
-             "pose3"},
-        Band{_("Keen learner"), _("A good start. Find out more before you plant, and your work will pay better."),
+        Band{_("Business farmer"), _("So close to the top! A few sharper choices, and you will reach it next time."),
+             "p81", "hand-raised"},
+        Band{_("Rising farmer"), _("Your farm is on its way. Ask the market every season, and compare every offer."),
+             "p82", "pose3"},
+        Band{_("Keen learner"), _("A good start. The more you learn before you plant, the better your work will pay."),
              "p82", "pose2"},
-        Band{_("Hard worker"), _("You worked hard for a small reward. What if you asked the buyers first?"), "p63",
-             "pose7"},
-        Band{_("First seedling"), _("Two thin seasons, but every farm starts small. Try the training and play again!"),
+        Band{_("Hard worker"),
+             _("A modest score, but you can build on it. Ask what the buyers want before you choose your crops."),
+             "p63", "pose7"},
+        Band{_("First seedling"),
+             _("Every farm starts small, and yours came through two seasons. Play again, and let the market guide each "
+               "choice!"),
              "p63", "pose7"}};
     return bands.at(band - 1);
 }
