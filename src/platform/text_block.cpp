@@ -232,10 +232,10 @@ std::string printable_text(std::string_view text) {
 }
 
 std::string first_characters(std::string_view text, std::size_t most) {
-    const std::string valid = valid_utf8(text);
+    std::string valid = valid_utf8(text);
     const std::vector<std::size_t> starts = character_starts(valid);
-    if (starts.size() <= most + 1) return valid;
-    return valid.substr(0, starts.at(most));
+    if (starts.size() > most + 1) valid.resize(starts.at(most));
+    return valid;
 }
 
 std::string drawable_text(std::string_view text) {

@@ -38,7 +38,7 @@ void InputField::handle(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::typed) {
         composing_.clear();
         // A character that would show as a box, or as nothing, in the field, the greeting, the saves and the ranking
-        // is left out, and so is a letter past the longest name. An accent joins the letter before it.
+        // is left out, and so is a character past the most that the field holds. An accent joins the letter before it.
         const std::string typed = value_ + event.text;
         set_value(value_ + drawable_text(printable_text(event.text)));
         if (value_ != typed && on_refused) on_refused();
