@@ -144,7 +144,8 @@ TEST_F(DataFiles, AStalePriceInALineIsFoundInTheLanguagesOwnNumbers) {
     const std::vector<std::tuple<Language, const char*, const char*>> cases{
         {Language::en, "About 0.80\u00a0tefo for 2 kilos, most in June.", ""},
         {Language::en, "Seed costs 5 tefos for 3 plots.", "line4 in xml/vegetable.xml has an ordinary"},
-        {Language::en, "About 0.75\u00a0tefo.", "line4 in xml/vegetable.xml quotes 0.75 tefo, but the crop's n_price is 0.8"},
+        {Language::en, "About 0.75\u00a0tefo.",
+         "line4 in xml/vegetable.xml quotes 0.75 tefo, but the crop's n_price is 0.8"},
         {Language::fr, "Environ 0,80\u00a0tefo le kilo, 2\u00a0fois.", ""},
         {Language::fr, "Environ 0,75\u00a0tefo le kilo.", "line4 in xml/vegetable_fr.xml quotes 0,75 tefo"},
         {Language::sp, "Unos 0,96\u00a0tefo el kilo.", ""},
