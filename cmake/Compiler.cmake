@@ -48,6 +48,7 @@ function(tefo_room name folder)
 
     list(TRANSFORM room_USES PREPEND tefo_)
     target_link_libraries(tefo_${name} PUBLIC fmt::fmt ${room_USES})
+    add_dependencies(tefo_${name} includes)
     if(TEFO_PRECOMPILE AND NOT name MATCHES "^(platform|playtest|app)$")
         target_precompile_headers(tefo_${name} PRIVATE <algorithm> <array> <cmath> <functional> <map> <memory>
                                   <optional> <string> <vector> <fmt/format.h>)
@@ -104,10 +105,20 @@ function(tefo_make_layers)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tefo_make_layers)
 
+# An include with ".." reaches from its file's own folder past the layers, so every build refuses one, before it
+# compiles anything, and names the file and the line.
+file(GLOB_RECURSE included CONFIGURE_DEPENDS src/*.cpp src/*.h tools/*.cpp tools/*.h tests/*.cpp tests/*.h)
+add_custom_command(
+    OUTPUT layers-checked
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes ${PROJECT_BINARY_DIR}/layers-checked
+    DEPENDS ${included} scripts/check-includes
+    COMMENT "Checking that no include climbs out of its folder")
+add_custom_target(includes DEPENDS layers-checked)
+
 # tefo_program(<name> <source> <library>...): a program, which may include anything below src/ and tools/.
 function(tefo_program name source)
     add_executable(${name} ${source})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
     target_link_libraries(${name} PRIVATE ${ARGN})
-    add_dependencies(${name} translations)
+    add_dependencies(${name} translations includes)
 endfunction()

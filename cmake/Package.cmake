@@ -20,5 +20,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageVersion.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-mplus)
+# What the game uses when it is there: xdg-open for the links, OpenGL for the GPU, Noto for the glyphs that M+ lacks.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libgl1, fonts-noto-core")
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageCheck.cmake)
 include(CPack)

@@ -1,5 +1,6 @@
 # Prints each entry of the catalogs or templates it reads as one line of tab-separated fields:
-# file, line of the msgid, context ("-" for none, else "c:" and the context), English, translation, 1 if fuzzy.
+# file, line of the msgid, context ("-" for none, else "c:" and the context), English, translation, 1 if fuzzy, and
+# the first source file and line that a template names for it ("" in a catalog, which names none).
 # The strings stay as they are written, escapes and all. The header and obsolete entries are left out.
 function unquote(text) {
     sub(/^[^"]*"/, "", text)
@@ -10,17 +11,25 @@ function begin_entry() {
     file = FILENAME
     line = FNR
     fuzzy = next_fuzzy
+    source = next_source
     next_fuzzy = 0
+    next_source = ""
 }
 function flush() {
     if (state != "" && (id != "" || has_context))
-        printf "%s\t%d\t%s\t%s\t%s\t%d\n", file, line, has_context ? "c:" context : "-", id, str, fuzzy
+        printf "%s\t%d\t%s\t%s\t%s\t%d\t%s\n", file, line, has_context ? "c:" context : "-", id, str, fuzzy, source
     state = ""
     id = str = context = ""
     has_context = fuzzy = 0
+    source = ""
 }
-FNR == 1 { flush(); next_fuzzy = 0 }
+FNR == 1 { flush(); next_fuzzy = 0; next_source = "" }
 /^#~/ { next }
+/^#:/ {
+    if (state == "str") flush()
+    if (next_source == "") next_source = $2
+    next
+}
 /^#,/ {
     if (state == "str") flush()
     if ($0 ~ /[ ,]fuzzy/) next_fuzzy = 1

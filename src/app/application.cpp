@@ -11,7 +11,6 @@
 #include "ui/standing_controls.h"
 
 namespace tefo {
-namespace {
 
 SceneTable all_scenes() {
     SceneTable table;
@@ -23,8 +22,6 @@ SceneTable all_scenes() {
     add_ending_scenes(table);
     return table;
 }
-
-}  // namespace
 
 Setup usual_setup(bool phone, std::uint64_t seed) {
     const Folders folders = user_folders(phone);

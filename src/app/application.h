@@ -5,6 +5,9 @@
 
 namespace tefo {
 
+/// The scene of every label, from the six chapters.
+SceneTable all_scenes();
+
 /// Where a normal run finds its files and keeps the player's.
 Setup usual_setup(bool phone, std::uint64_t seed);
 

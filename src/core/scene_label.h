@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -55,5 +56,7 @@ inline constexpr int kSceneLabelCount = static_cast<int>(SceneLabel::credit) + 1
 
 std::string_view to_text(SceneLabel label);
 std::optional<SceneLabel> scene_label_from_text(std::string_view text);
+/// Writes the label's text, so that a test's message names the scene.
+std::ostream& operator<<(std::ostream& out, SceneLabel label);
 
 }  // namespace tefo

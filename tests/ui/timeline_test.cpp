@@ -1,3 +1,6 @@
+#include <stdexcept>
+
+#include "app/application.h"
 #include "platform/log.h"
 #include "support/playtest.h"
 
@@ -80,6 +83,29 @@ TEST(Timeline, ThePlayerIsToldOfARecordThatCannotBePlayed) {
 TEST(Timeline, PhonesHaveNoQuitButton) {
     EXPECT_TRUE(Playtest{}.offers("Pend_btn"));
     EXPECT_FALSE(Playtest{Start{.phone = true}}.offers("Pend_btn"));
+}
+
+TEST(SceneTable, EveryLabelHasOneSceneAndItsOwnName) {
+    // A label given a second scene makes all_scenes() throw, naming it.
+    const SceneTable scenes = all_scenes();
+    for (int number = 0; number < kSceneLabelCount; ++number) {
+        const auto label = static_cast<SceneLabel>(number);
+        EXPECT_TRUE(scenes.has(label)) << label << " has no scene";
+        EXPECT_EQ(scene_label_from_text(to_text(label)), label);
+    }
+    EXPECT_EQ(testing::PrintToString(SceneLabel::p1_8_0n), "p1_8_0n");
+}
+
+TEST(SceneTable, RefusesASecondSceneAndLogsALabelWithoutOne) {
+    SceneTable table;
+    table.add<Clip>(SceneLabel::p1_8_0c);
+    EXPECT_THAT([&] { table.add<Clip>(SceneLabel::p1_8_0c); },
+                testing::ThrowsMessage<std::logic_error>(HasSubstr("p1_8_0c is given a second scene")));
+
+    log::take_errors();
+    Stage stage;
+    EXPECT_NE(table.make(SceneLabel::p1_8_0n, {stage, &stage.top(), "main", {}}), nullptr);
+    EXPECT_THAT(log::take_errors(), testing::ElementsAre(HasSubstr("p1_8_0n has no scene")));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "core/timeline/scene_timeline.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "core/timeline/root.h"
 #include "core/timeline/transition.h"
+#include "platform/log.h"
 
 namespace tefo {
 namespace {
@@ -11,9 +16,15 @@ constexpr int kWipeLayer = -1;
 
 }  // namespace
 
+void SceneTable::claim(SceneLabel label) const {
+    if (has(label)) throw std::logic_error(fmt::format("the scene label {} is given a second scene", to_text(label)));
+}
+
 std::unique_ptr<Clip> SceneTable::make(SceneLabel label, const Place& place) const {
     const auto maker = makers_.find(label);
-    return maker == makers_.end() ? std::make_unique<Clip>(place) : maker->second(place);
+    if (maker != makers_.end()) return maker->second(place);
+    log::error(fmt::format("the scene label {} has no scene", to_text(label)));
+    return std::make_unique<Clip>(place);
 }
 
 SceneTimeline::SceneTimeline(const Place& place, Root& off, SceneTable scenes)

@@ -16,15 +16,21 @@ class SceneTable {
 public:
     using Maker = std::function<std::unique_ptr<Clip>(const Place&)>;
 
-    /// The arguments follow the `Place` in the scene's constructor.
+    /// The arguments follow the `Place` in the scene's constructor. A label has one scene: a second one throws
+    /// `std::logic_error`, which names the label.
     template <class Scene, class... Args>
     void add(SceneLabel label, const Args&... args) {
+        claim(label);
         makers_[label] = [args...](const Place& place) { return std::make_unique<Scene>(place, args...); };
     }
 
+    bool has(SceneLabel label) const { return makers_.contains(label); }
+    /// The label's scene; for a label without one, an empty clip, and an error in the log.
     std::unique_ptr<Clip> make(SceneLabel label, const Place& place) const;
 
 private:
+    void claim(SceneLabel label) const;
+
     std::map<SceneLabel, Maker> makers_;
 };
 
