@@ -166,7 +166,8 @@ TEST_F(Speakers, AMonoEffectPlaysAtFullLevelFromBothSpeakers) {
     for (std::size_t at = 0; at < heard.size(); at += 2) same = same && heard[at] == heard[at + 1];
     EXPECT_TRUE(same) << "the left and right speakers play the same";
     const auto loudest = [](const auto& samples) {
-        return std::ranges::max(samples | std::views::transform([](auto sample) { return std::abs(static_cast<double>(sample)); }));
+        return std::ranges::max(
+            samples | std::views::transform([](auto sample) { return std::abs(static_cast<double>(sample)); }));
     };
     EXPECT_NEAR(loudest(heard) / 32767, loudest(file), loudest(file) / 50);
 }
