@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ranges>
 #include <span>
 #include <thread>
 
 #include "core/timeline/cues.h"
+#include "platform/detail/piece_stream.h"
 #include "platform/log.h"
 #include "support/temp_dir.h"
 
@@ -147,6 +149,27 @@ TEST_F(Speakers, AShortEffectDoesNotCutALongOne) {
     cues->sound("p1");
     listen(false);
     EXPECT_GT(listen(), 0) << "the reels still spin";
+}
+
+TEST_F(Speakers, AMonoEffectPlaysAtFullLevelFromBothSpeakers) {
+    // The levels that the effects are mixed to are measured on their files as heard this way.
+    constexpr std::size_t kFrames = 44100;
+    std::vector<float> file(2 * kFrames);
+    PieceStream::open(TEFO_SOURCE_DIR "/sound/effects/p36.ogg")->add_to(file);
+    const std::size_t from = recorded() / 4 * 4;
+    cues->sound("p36");
+    while (recorded() < from + 4 * kFrames) std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    std::vector<std::int16_t> heard(2 * kFrames);
+    std::memcpy(heard.data(), folder.read("sound.raw").data() + from, 4 * kFrames);
+
+    bool same = true;
+    for (std::size_t at = 0; at < heard.size(); at += 2) same = same && heard[at] == heard[at + 1];
+    EXPECT_TRUE(same) << "the left and right speakers play the same";
+    const auto loudest = [](const auto& samples) {
+        return std::ranges::max(
+            samples | std::views::transform([](auto sample) { return std::abs(static_cast<double>(sample)); }));
+    };
+    EXPECT_NEAR(loudest(heard) / 32767, loudest(file), loudest(file) / 50);
 }
 
 TEST_F(Speakers, ACueWithoutItsFileIsLoggedOnceAndAnUnusedCueNotAtAll) {
