@@ -352,7 +352,7 @@ TEST_F(TwoCopies, ADeletedSlotGoesToTheFirstCopyToSaveInIt) {
     other.delete_game(7);
     other.state.farmers_name = "Bo";
     int failed = 0;
-    other.on_write_failed = [&](PlayerFile /*file*/) { ++failed; };
+    other.on_write_failed = [&](PlayerFile /*file*/, const FileError& /*error*/) { ++failed; };
     EXPECT_FALSE(other.save_game_data(p0_4));
     EXPECT_EQ(failed, 1);
     EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr("every slot holds another game")));

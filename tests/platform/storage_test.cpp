@@ -128,7 +128,7 @@ TEST(Storage, AScreenCanHoldAFolderWhileItsOwnWritesShareTheLock) {
 
 TEST(Storage, ALinkIsWrittenThroughAndStays) {
     const TempDir dir;
-    for (const std::string target : {dir / "elsewhere/file", std::string{"../elsewhere/file"}}) {
+    for (const std::string& target : {dir / "elsewhere/file", std::string{"../elsewhere/file"}}) {
         dir.write("elsewhere/file", "former");
         std::filesystem::create_directories(dir / "tefo");
         std::filesystem::remove(dir / "tefo/file");
