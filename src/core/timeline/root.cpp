@@ -27,7 +27,8 @@ Words failed_write(PlayerFile file, const FileError& error) {
         case cannot_lock:
             return filled(_("Not saved: {} cannot be used to keep other copies of Tefo from writing at the same time."),
                           error.culprit());
-        case name_taken: return filled(_("Not saved: {} is in the way. Move it elsewhere, then try again."), error.culprit());
+        case name_taken:
+            return filled(_("Not saved: {} is in the way. Move it elsewhere, then try again."), error.culprit());
         case unwritable: break;
     }
     return _("Not saved: the file could not be written.");
