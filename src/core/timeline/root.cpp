@@ -16,22 +16,23 @@ constexpr Duration kLockPoll = 10_ms;
 /// Above all that a scene shows, notices included.
 constexpr int kInputGuardLayer = 1000;
 
-/// What the player is told of a write that failed.
-Words failed_write(PlayerFile file, const FileError& error) {
+/// What the player is told of a write that failed, and the file that it names, if any.
+std::pair<Words, std::string> failed_write(PlayerFile file, const FileError& error) {
     using enum FileError::Reason;
     // The ranking's own words say that the game itself was saved.
-    if (file == PlayerFile::ranking) return _("The game is saved, but the ranking could not be written.");
+    if (file == PlayerFile::ranking) return {_("The game is saved, but the ranking could not be written."), ""};
     switch (error.reason()) {
         case held_by_another_copy:
-            return _("Not saved: another copy of Tefo is writing the same files. Try again in a moment.");
+            return {_("Not saved: another copy of Tefo is writing the same files. Try again in a moment."), ""};
         case cannot_lock:
-            return filled(_("Not saved: {} cannot be used to keep other copies of Tefo from writing at the same time."),
-                          error.culprit());
+            return {_("Not saved: the file that keeps other copies of Tefo from writing at the same time cannot be "
+                      "used:"),
+                    error.culprit()};
         case name_taken:
-            return filled(_("Not saved: {} is in the way. Move it elsewhere, then try again."), error.culprit());
+            return {_("Not saved: this is in the way. Move it elsewhere, then try again:"), error.culprit()};
         case unwritable: break;
     }
-    return _("Not saved: the file could not be written.");
+    return {_("Not saved: the file could not be written."), ""};
 }
 
 }  // namespace
@@ -48,7 +49,10 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
       main{this->place<SceneTimeline>("", {}, *this, std::move(scenes))},
       textArea{this->place<TextArea>("textArea", {250, 140}, Size{1420, 780}, 24)} {
     set_art_folder(setup.assets + "/art");
-    core.on_write_failed = [this](PlayerFile file, const FileError& error) { show_notice(failed_write(file, error)); };
+    core.on_write_failed = [this](PlayerFile file, const FileError& error) {
+        const auto [words, named] = failed_write(file, error);
+        show_notice(words, named);
+    };
     stage().on_any_click = [this](Point position) {
         if (waiting_.empty()) click_to_continue.speed_control_click(position);
     };
@@ -87,12 +91,19 @@ bool Root::continue_game(int slot) {
     return label.has_value();
 }
 
-void Root::show_notice(const Words& words) {
+void Root::show_notice(const Words& words, const std::string& file) {
     // Between the end button and the help button, covering neither.
     constexpr Size kStrip{1080, 96};
+    constexpr double kFileLine = 44;
     if (notice_) notice_->remove();
-    Box& strip = place<Box>("notice", {250, 14}, kStrip, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
+    const Size size{kStrip.w, kStrip.h + (file.empty() ? 0 : kFileLine)};
+    Box& strip = place<Box>("notice", {250, 14}, size, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
     strip.place<Text>("text", {30, 0}, Size{kStrip.w - 60, kStrip.h}, words, TextStyle{.color = palette::kCream});
+    // Named in full, to be found.
+    if (!file.empty()) {
+        strip.place<Text>("file", {30, kStrip.h - 8}, Size{kStrip.w - 60, kFileLine}, file,
+                          TextStyle{.size = 30, .color = palette::kCream, .weight = Weight::medium, .min_size = 18});
+    }
     strip.after(kNoticeTime, [&strip] { strip.remove(); });
     notice_ = strip;
 }

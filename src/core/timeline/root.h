@@ -49,8 +49,8 @@ public:
     void apply_language();
     /// Goes to the scene of a saved game, or tells the player that it cannot be played and returns false.
     bool continue_game(int slot);
-    /// One line across the top of the screen, for a few seconds.
-    void show_notice(const Words& words);
+    /// One line across the top of the screen, for a few seconds, with the file that it names under it.
+    void show_notice(const Words& words, const std::string& file = {});
     /// Runs `write` once no other copy of the game holds the folders of the player's files, holding them for it, so
     /// that its writes find them free. Until then the screen goes on moving and takes no input; a write whose `owner`
     /// has gone by then is dropped. After `FileLock::kPatience` the writes are given up, and the player is told.
