@@ -97,8 +97,8 @@ Measured jpeg_size(std::string_view bytes) {
     // NOLINTNEXTLINE(*-reinterpret-cast): libjpeg reads bytes as unsigned char.
     jpeg_mem_src(&reader.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&reader.info, TRUE);
-    const Measured size{static_cast<std::int64_t>(reader.info.image_width),
-                        static_cast<std::int64_t>(reader.info.image_height)};
+    Measured size{static_cast<std::int64_t>(reader.info.image_width),
+                  static_cast<std::int64_t>(reader.info.image_height)};
     jpeg_destroy_decompress(&reader.info);
     return size;
 }
