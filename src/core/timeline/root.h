@@ -74,7 +74,7 @@ private:
     std::vector<Waiting> waiting_;
     /// Covers the stage while writes wait.
     Weak<Node> input_guard_;
-    Duration waiting_since_;
+    Duration waiting_since_{};
 };
 
 /// The root object that a node stands under.
