@@ -284,6 +284,10 @@ TEST_F(Saves, ADamagedFileThatCannotBeSetAsideIsToldAndNeverWrittenOver) {
                     EXPECT_EQ(home.read(kSaveFile), "not xml");
                 }),
                 ExitedWithCode(0), "");
+    // So that the folders can be emptied, by a player who is not root.
+    for (const char* file : {kSaveFile, kRankingFile}) {
+        chmod((home / std::filesystem::path{file}.parent_path()).c_str(), 0755);
+    }
 }
 
 TEST_F(Saves, AFileDamagedAfterTheTitleReadItIsToldOnTheNextVisit) {

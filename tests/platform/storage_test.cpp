@@ -106,6 +106,8 @@ TEST(Storage, TheLockIsAFileOfItsOwnAndWithoutItNothingIsWritten) {
                         Throws<FileError>(Property(&FileError::reason, FileError::Reason::held_by_another_copy)));
                 }),
                 ExitedWithCode(0), "");
+    // So that the folder can be emptied, by a player who is not root.
+    chmod((dir / "tefo").c_str(), 0755);
     EXPECT_TRUE(dir.holds("tefo/tefo.lock"));
 
     std::filesystem::create_directories(dir / "taken/tefo.lock");
