@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image vorbisfile librsvg-2.0 pangocairo pixman-1 gio-2.0)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image libjpeg libpng vorbisfile librsvg-2.0 pangocairo pixman-1 gio-2.0)
 find_package(Boost REQUIRED COMPONENTS locale)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)

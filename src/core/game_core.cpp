@@ -29,9 +29,9 @@ void GameCore::init_tefo() {
     load_language_mode();
     load_balance();
     slots.load_game_data();
-    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
+    tell_of_damaged_saves();
     ranking.load_ranking_data();
-    tell_if_set_aside(FileNotice::Kind::ranking_set_aside, ranking.set_aside_as());
+    tell_of_damaged_ranking();
     load_language_data();
 }
 
@@ -97,11 +97,31 @@ void GameCore::tell_if_set_aside(FileNotice::Kind kind, const std::string& set_a
     if (!set_aside_as.empty()) tell({kind, set_aside_as});
 }
 
+void GameCore::tell_of_damaged_saves() {
+    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
+    if (slots.left_damaged()) tell({FileNotice::Kind::saves_left_damaged, folders_.documents + kSaveFile});
+}
+
+void GameCore::tell_of_damaged_ranking() {
+    tell_if_set_aside(FileNotice::Kind::ranking_set_aside, ranking.set_aside_as());
+    if (ranking.left_damaged()) tell({FileNotice::Kind::ranking_left_damaged, folders_.storage + kRankingFile});
+}
+
+std::optional<std::vector<FileLock>> GameCore::try_hold_files() const {
+    std::vector<FileLock> held;
+    for (const std::string& file : {folders_.documents + kSaveFile, folders_.storage + kRankingFile}) {
+        std::optional<FileLock> lock = FileLock::try_hold(file);
+        if (!lock) return std::nullopt;
+        held.push_back(std::move(*lock));
+    }
+    return held;
+}
+
 void GameCore::new_game() {
     game_start_f = true;
     // Another copy of the game may have saved since the title read the file.
     slots.load_game_data();
-    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
+    tell_of_damaged_saves();
     game_ptr = slots.take_free();
     state.shuukai = 1;
     state = init_game();
@@ -169,7 +189,7 @@ bool GameCore::save_game(const GameState& game, SceneLabel label) {
     if (label <= SceneLabel::p0_3 || game.farmers_name.empty() || game_ptr < 0) return true;
     const bool written = write_or_report(PlayerFile::game, [&] { game_ptr = slots.save(game_ptr, game, label); });
     // Each write reads the file again, which may find it damaged since.
-    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
+    tell_of_damaged_saves();
     return written;
 }
 
@@ -202,7 +222,7 @@ void GameCore::set_ranking(int my_score) {
 
 bool GameCore::save_ranking_data() {
     const bool written = write_or_report(PlayerFile::ranking, [this] { ranking.save(); });
-    tell_if_set_aside(FileNotice::Kind::ranking_set_aside, ranking.set_aside_as());
+    tell_of_damaged_ranking();
     return written;
 }
 
@@ -211,10 +231,14 @@ bool GameCore::write_or_report(PlayerFile file, const std::function<void()>& wri
         write();
         return true;
     } catch (const FileError& error) {
-        log::error(error.what());
-        if (on_write_failed) on_write_failed(file);
+        report_failed_write(file, error);
         return false;
     }
+}
+
+void GameCore::report_failed_write(PlayerFile file, const FileError& error) const {
+    log::error(error.what());
+    if (on_write_failed) on_write_failed(file, error);
 }
 
 }  // namespace tefo

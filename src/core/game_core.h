@@ -21,9 +21,19 @@ namespace tefo {
 
 /// Something about the player's files or the data files that the title tells the player.
 struct FileNotice {
-    enum class Kind { saves_set_aside, ranking_set_aside, language_set_aside, unreadable };
+    enum class Kind {
+        saves_set_aside,
+        ranking_set_aside,
+        language_set_aside,
+        /// Damaged, and left where it is, since its folder cannot be written.
+        saves_left_damaged,
+        ranking_left_damaged,
+        /// A data file.
+        unreadable,
+    };
     Kind kind;
-    /// The name under which a file was kept, or the data file that could not be read.
+    /// The name under which a file was kept, the damaged file left where it is, or the data file that could not be
+    /// read.
     std::string file;
     /// The line of the fault in that file, or 0.
     int line = 0;
@@ -54,8 +64,8 @@ public:
     bool game_start_f = false;
     /// The slot of the game in play, from 0; -1 when `new_game` found none free.
     int game_ptr = 0;
-    /// Called after a write has failed and been logged, with the file that was not written. Play goes on.
-    std::function<void(PlayerFile)> on_write_failed;
+    /// Called after a write has failed and been logged, with the file that was not written and why. Play goes on.
+    std::function<void(PlayerFile, const FileError&)> on_write_failed;
 
     /// Reads every file, at the start and on each return to the title. Throws `DataError` when `xml/tefo.xml` cannot
     /// be used at the start; later on, the former figures stay.
@@ -64,6 +74,11 @@ public:
     std::vector<FileNotice> take_file_notices() { return std::exchange(notices_, {}); }
     /// Writes `language_mode`, and reads the data files of that language.
     void save_language_mode();
+    /// Locks the folders of the player's files at once, unless another copy of the game holds one of them: while the
+    /// locks live, the writes of this copy share them. Throws `FileError` when a folder cannot be locked at all.
+    std::optional<std::vector<FileLock>> try_hold_files() const;
+    /// Tells the player, as a failed write does, that a write was given up.
+    void report_failed_write(PlayerFile file, const FileError& error) const;
 
     /// Starts a game in the first slot that the file has free. Nothing is written.
     void new_game();
@@ -111,6 +126,9 @@ private:
     void load_language_data();
     void tell(FileNotice notice);
     void tell_if_set_aside(FileNotice::Kind kind, const std::string& set_aside_as);
+    /// What the last read of the save file or of the ranking found wrong with it.
+    void tell_of_damaged_saves();
+    void tell_of_damaged_ranking();
     bool save_game(const GameState& game, SceneLabel label);
     bool write_or_report(PlayerFile file, const std::function<void()>& write) const;
     void register_accounts();

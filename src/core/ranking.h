@@ -25,6 +25,8 @@ public:
     void load_ranking_data();
     /// Where the last read set a damaged file aside; empty when it did not.
     const std::string& set_aside_as() const { return file_.set_aside_as(); }
+    /// The last read found the file damaged and left it as it was, since it could not be set aside.
+    bool left_damaged() const { return file_.damaged_in_place(); }
     /// Enters the scores entered since the last save into the file as it now is, with those that other copies of the
     /// game have entered meanwhile. Throws `FileError`; the scores are then not entered, in the file or by a later
     /// save.

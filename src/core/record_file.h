@@ -34,6 +34,8 @@ public:
 
     /// The name under which the last `read` set the file aside; empty when it did not.
     const std::string& set_aside_as() const { return set_aside_as_; }
+    /// The last `read` found the file damaged and could not set it aside, so that no write replaces it.
+    bool damaged_in_place() const { return damaged_in_place_; }
 
 private:
     void write(const std::vector<Record>& records);

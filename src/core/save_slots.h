@@ -31,6 +31,8 @@ public:
     void load_game_data();
     /// Where the last read set a damaged file aside; empty when it did not.
     const std::string& set_aside_as() const { return file_.set_aside_as(); }
+    /// The last read found the file damaged and left it as it was, since it could not be set aside.
+    bool left_damaged() const { return file_.damaged_in_place(); }
     /// Puts a game in a slot of the file as it now is, and gives the slot. Another copy of the game may have saved in
     /// the slot that a new game took: its first save then goes to the first slot free in the file. Throws
     /// `FileError`, also when no slot is free.

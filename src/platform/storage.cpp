@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -72,6 +73,35 @@ std::optional<fs::path> chosen_documents(const fs::path& home) {
     fail("written", path, g_strerror(errno));
 }
 
+[[noreturn]] void fail_locking(const std::string& path, const std::string& lock_file) {
+    throw FileError{
+        fmt::format("{}: cannot be written: its lock file {} cannot be used: {}", path, lock_file, g_strerror(errno)),
+        FileError::Reason::cannot_lock, lock_file};
+}
+
+/// The lock files that a `FileLock::try_hold` of this thread holds, which its other locks share.
+std::set<std::string>& shared_locks() {
+    thread_local std::set<std::string> shared;
+    return shared;
+}
+
+std::string lock_file_of(const std::string& path) {
+    return fs::path{path}.parent_path() / FileLock::kFileName;
+}
+
+/// The file that `path` names, through the symbolic links that lead to it. A relative link starts from its own folder.
+std::string link_target(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    fs::path file = path;
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code not_a_link;
+        const fs::path target = fs::read_symlink(file, not_a_link);
+        if (not_a_link) return file;
+        file = file.parent_path() / target;
+    }
+    fail("written", path, g_strerror(ELOOP));
+}
+
 /// An open file, closed when it goes.
 class Descriptor {
 public:
@@ -109,7 +139,11 @@ void write_all(const Descriptor& file, std::string_view text, const std::string&
 void write_aside(const std::string& folder, const std::string& temporary, std::string_view text,
                  std::optional<mode_t> mode, const std::string& path) {
     constexpr mode_t kReadAndWrite = 0666;
-    unlink(temporary.c_str());
+    // What a write that was cut short left; a folder there cannot be removed, and is named for the player to remove.
+    if (unlink(temporary.c_str()) != 0 && errno == EISDIR) {
+        throw FileError{fmt::format("{}: cannot be written: {} is in the way", path, temporary),
+                        FileError::Reason::name_taken, temporary};
+    }
     Descriptor file{open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kReadAndWrite)};
     const bool unnamed = static_cast<bool>(file);
     if (!unnamed) {
@@ -174,21 +208,23 @@ std::optional<std::string> read_file(const std::string& path) {
 }
 
 void replace_file(const std::string& path, std::string_view text) {
-    const std::string folder = fs::path{path}.parent_path();
     std::error_code no_folder;
-    fs::create_directories(folder, no_folder);
+    fs::create_directories(fs::path{path}.parent_path(), no_folder);
     if (no_folder) fail("written", path, no_folder.message());
+    // The new content is made beside the file that it replaces, so that renaming it there replaces it at once.
+    const std::string target = link_target(path);
+    const std::string folder = fs::path{target}.parent_path();
 
     // A file made read-only, or private, stays so.
     constexpr mode_t kPermissions = 0777;
     struct stat former {};
     std::optional<mode_t> mode;
-    if (stat(path.c_str(), &former) == 0 && S_ISREG(former.st_mode)) mode = former.st_mode & kPermissions;
+    if (stat(target.c_str(), &former) == 0 && S_ISREG(former.st_mode)) mode = former.st_mode & kPermissions;
 
-    const std::string temporary = path + ".new";
+    const std::string temporary = target + ".new";
     try {
         write_aside(folder, temporary, text, mode, path);
-        if (rename(temporary.c_str(), path.c_str()) != 0) fail_writing(path);
+        if (rename(temporary.c_str(), target.c_str()) != 0) fail_writing(path);
     } catch (const FileError&) {
         unlink(temporary.c_str());
         throw;
@@ -197,28 +233,58 @@ void replace_file(const std::string& path, std::string_view text) {
 }
 
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience) {
-    using namespace std::chrono_literals;
-    const std::string folder = fs::path{path}.parent_path();
-    std::error_code no_folder;
-    fs::create_directories(folder, no_folder);
-    // A folder that cannot be opened cannot be written either, which the write then tells.
-    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) return;
-    const auto give_up = std::chrono::steady_clock::now() + patience;
-    while (flock(folder_, LOCK_EX | LOCK_NB) != 0) {
-        // A file system without locks is written unlocked, as it always was.
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
-        if (std::chrono::steady_clock::now() >= give_up) {
-            close(std::exchange(folder_, -1));
-            fail("written", path, "another copy of the game is writing in its folder");
-        }
-        std::this_thread::sleep_for(10ms);
+    if (shared_locks().contains(lock_file_of(path))) return;
+    if (!lock(path, patience)) {
+        throw FileError{fmt::format("{}: cannot be written: another copy of the game is writing in its folder", path),
+                        FileError::Reason::held_by_another_copy};
     }
 }
 
+std::optional<FileLock> FileLock::try_hold(const std::string& path) {
+    FileLock held;
+    const std::string lock_file = lock_file_of(path);
+    if (!shared_locks().contains(lock_file)) {
+        if (!held.lock(path, std::chrono::milliseconds{0})) return std::nullopt;
+        shared_locks().insert(lock_file);
+        held.shared_ = lock_file;
+    }
+    return held;
+}
+
+bool FileLock::lock(const std::string& path, std::chrono::milliseconds patience) {
+    using namespace std::chrono_literals;
+    std::error_code no_folder;
+    fs::create_directories(fs::path{path}.parent_path(), no_folder);
+    if (no_folder) fail("written", path, no_folder.message());
+    // Read only is enough to lock it, so a lock file made read-only still serves.
+    const std::string lock_file = lock_file_of(path);
+    constexpr mode_t kReadAndWrite = 0666;
+    file_ = open(lock_file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite);  // NOLINT(*-vararg)
+    if (file_ < 0) fail_locking(path, lock_file);
+    const auto give_up = std::chrono::steady_clock::now() + patience;
+    while (flock(file_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            const int reason = errno;
+            close(std::exchange(file_, -1));
+            errno = reason;
+            fail_locking(path, lock_file);
+        }
+        if (std::chrono::steady_clock::now() >= give_up) {
+            close(std::exchange(file_, -1));
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : file_{std::exchange(other.file_, -1)}, shared_{std::exchange(other.shared_, {})} {}
+
 FileLock::~FileLock() {
-    // Closing the folder lifts the lock.
-    if (folder_ >= 0) close(folder_);
+    if (!shared_.empty()) shared_locks().erase(shared_);
+    // Closing the lock file lifts the lock.
+    if (file_ >= 0) close(file_);
 }
 
 std::string set_file_aside(const std::string& path) {

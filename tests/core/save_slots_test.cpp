@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 
 #include "core/saved_fields.h"
 #include "core_fixture.h"
+#include "support/ordinary_user.h"
 
 namespace tefo {
 namespace {
@@ -261,6 +263,33 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndCountsAsAbsent) {
     }
 }
 
+TEST_F(Saves, ADamagedFileThatCannotBeSetAsideIsToldAndNeverWrittenOver) {
+    // Folders that can be read but not written, with lock files that serve, and a player who is not root.
+    for (const char* file : {kSaveFile, kRankingFile}) {
+        home.write(file, "not xml");
+        home.write(std::filesystem::path{file}.parent_path() / FileLock::kFileName, "");
+        chmod((home / std::filesystem::path{file}.parent_path()).c_str(), 0555);
+    }
+    for (const char* folder : {"", "/documents", "/storage"}) chmod((home.path() + folder).c_str(), 0755);
+    EXPECT_EXIT(as_ordinary_user([&] {
+                    Random own{1};
+                    GameCore copy{{TEFO_SOURCE_DIR, home / "documents", home / "storage"}, own};
+                    copy.init_tefo();
+                    EXPECT_THAT(copy.take_file_notices(),
+                                ElementsAre(FileNotice{FileNotice::Kind::saves_left_damaged, home / kSaveFile},
+                                            FileNotice{FileNotice::Kind::ranking_left_damaged, home / kRankingFile}));
+                    copy.new_game();
+                    copy.state.farmers_name = "Bo";
+                    EXPECT_FALSE(copy.save_game_data(p0_4));
+                    EXPECT_EQ(home.read(kSaveFile), "not xml");
+                }),
+                ExitedWithCode(0), "");
+    // So that the folders can be emptied, by a player who is not root.
+    for (const char* file : {kSaveFile, kRankingFile}) {
+        chmod((home / std::filesystem::path{file}.parent_path()).c_str(), 0755);
+    }
+}
+
 TEST_F(Saves, AFileDamagedAfterTheTitleReadItIsToldOnTheNextVisit) {
     const std::string aside = std::string{kSaveFile} + ".damaged-";
     const FileNotice first{FileNotice::Kind::saves_set_aside, home / (aside + "1")};
@@ -352,7 +381,7 @@ TEST_F(TwoCopies, ADeletedSlotGoesToTheFirstCopyToSaveInIt) {
     other.delete_game(7);
     other.state.farmers_name = "Bo";
     int failed = 0;
-    other.on_write_failed = [&](PlayerFile /*file*/) { ++failed; };
+    other.on_write_failed = [&](PlayerFile /*file*/, const FileError& /*error*/) { ++failed; };
     EXPECT_FALSE(other.save_game_data(p0_4));
     EXPECT_EQ(failed, 1);
     EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr("every slot holds another game")));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace tefo {
@@ -89,6 +90,66 @@ TEST(Storage, OneCopyAtATimeWritesInAFolder) {
     EXPECT_NO_THROW(lock("new/file"));
     held.reset();
     EXPECT_NO_THROW(lock("new/folder/other"));
+}
+
+TEST(Storage, TheLockIsAFileOfItsOwnAndWithoutItNothingIsWritten) {
+    using namespace std::chrono_literals;
+    const TempDir dir;
+    // A folder that can be written but not listed still keeps a second copy out.
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir / "tefo").c_str(), 0333), 0);
+    ASSERT_EQ(chmod((dir / "tefo").c_str(), 0333), 0);
+    EXPECT_EXIT(as_ordinary_user([&] {
+                    const FileLock held{dir / "tefo/file"};
+                    EXPECT_THAT(
+                        [&] { const FileLock second(dir / "tefo/other", 50ms); },
+                        Throws<FileError>(Property(&FileError::reason, FileError::Reason::held_by_another_copy)));
+                }),
+                ExitedWithCode(0), "");
+    // So that the folder can be emptied, by a player who is not root.
+    chmod((dir / "tefo").c_str(), 0755);
+    EXPECT_TRUE(dir.holds("tefo/tefo.lock"));
+
+    std::filesystem::create_directories(dir / "taken/tefo.lock");
+    EXPECT_THAT([&] { const FileLock lock(dir / "taken/file"); },
+                Throws<FileError>(AllOf(Property(&FileError::reason, FileError::Reason::cannot_lock),
+                                        Property(&FileError::culprit, dir / "taken/tefo.lock"))));
+}
+
+TEST(Storage, AScreenCanHoldAFolderWhileItsOwnWritesShareTheLock) {
+    using namespace std::chrono_literals;
+    const TempDir dir;
+    std::optional<FileLock> held = FileLock::try_hold(dir / "file");
+    ASSERT_TRUE(held);
+    EXPECT_NO_THROW(const FileLock shared(dir / "other", 50ms));
+    EXPECT_TRUE(FileLock::try_hold(dir / "other"));
+    held.reset();
+    const FileLock other_copy{dir / "file"};
+    EXPECT_FALSE(FileLock::try_hold(dir / "file"));
+}
+
+TEST(Storage, ALinkIsWrittenThroughAndStays) {
+    const TempDir dir;
+    for (const std::string& target : {dir / "elsewhere/file", std::string{"../elsewhere/file"}}) {
+        dir.write("elsewhere/file", "former");
+        std::filesystem::create_directories(dir / "tefo");
+        std::filesystem::remove(dir / "tefo/file");
+        std::filesystem::create_symlink(target, dir / "tefo/file");
+        replace_file(dir / "tefo/file", "new");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / "tefo/file")) << target;
+        EXPECT_EQ(dir.read("elsewhere/file"), "new") << target;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir / "elsewhere"}, {}), 1) << target;
+    }
+}
+
+TEST(Storage, WhatStandsWhereTheNewContentGoesIsNamed) {
+    const TempDir dir;
+    dir.write("file", "former");
+    std::filesystem::create_directories(dir / "file.new/inside");
+    EXPECT_THAT([&] { replace_file(dir / "file", "new"); },
+                Throws<FileError>(AllOf(Property(&FileError::reason, FileError::Reason::name_taken),
+                                        Property(&FileError::culprit, dir / "file.new"))));
+    EXPECT_EQ(dir.read("file"), "former");
 }
 
 TEST(Storage, SettingAsideKeepsEveryEarlierCopy) {

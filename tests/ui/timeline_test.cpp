@@ -2,11 +2,13 @@
 
 #include "app/application.h"
 #include "platform/log.h"
+#include "support/other_copy.h"
 #include "support/playtest.h"
 
 namespace tefo {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Timeline, CtrlShowsTheDebugPanelAndTheSteppingAidButNeverThatOnTheTitle) {
@@ -69,6 +71,54 @@ TEST(Timeline, AFailedSaveKeepsThePlayerInTheSceneToTryAgain) {
     EXPECT_EQ(play.scene(), SceneLabel::p0_0);
     EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"),
                 AllOf(HasSubstr("<label>p1_6_1</label>"), HasSubstr("<money>116</money>")));
+}
+
+TEST(Timeline, AFailedSaveNamesWhatStandsInItsWay) {
+    for (const char* in_the_way : {"documents/tefo/tefo_game.txt.new", "documents/tefo/tefo.lock"}) {
+        Playtest play{SceneLabel::p1_14_0};
+        const std::string saved = play.home.read("documents/tefo/tefo_game.txt");
+        std::filesystem::create_directories(play.home / (std::string{in_the_way} + "/inside"));
+        play.tap("end_btn");
+        EXPECT_EQ(play.scene(), SceneLabel::p1_14_0) << in_the_way;
+        EXPECT_THAT(play.text("notice"), HasSubstr(play.home / in_the_way));
+        EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr(play.home / in_the_way)));
+        EXPECT_EQ(play.home.read("documents/tefo/tefo_game.txt"), saved);
+    }
+}
+
+TEST(Timeline, SaveAndExitWaitsForAnotherCopyWhileTheScreenMovesOnAndTakesNoInput) {
+    Playtest play{SceneLabel::p1_14_0};
+    const std::string saved = play.home.read("documents/tefo/tefo_game.txt");
+    OtherCopy other{play.home / "documents/tefo"};
+    const Point end_btn = play.await("end_btn").at;
+    play.tap("end_btn");
+    EXPECT_FALSE(play.offers("end_btn"));
+    play.send({InputEvent::Kind::control_key});
+    play.Driver::tap(end_btn);
+    play.watch(2000_ms);
+    EXPECT_EQ(play.scene(), SceneLabel::p1_14_0);
+    EXPECT_EQ(play.text("notice"), "");
+    EXPECT_FALSE(play.off().textArea.visible);
+    EXPECT_EQ(play.home.read("documents/tefo/tefo_game.txt"), saved);
+    other.let_go();
+    play.wait(100_ms);
+    EXPECT_EQ(play.scene(), SceneLabel::p0_0);
+    EXPECT_NE(play.home.read("documents/tefo/tefo_game.txt"), saved);
+}
+
+TEST(Timeline, ASaveThatAnotherCopyHoldsUpTooLongIsGivenUpAndCanBeTriedAgain) {
+    Playtest play{SceneLabel::p1_14_0};
+    const std::string saved = play.home.read("documents/tefo/tefo_game.txt");
+    OtherCopy other{play.home / "documents/tefo"};
+    play.tap("end_btn");
+    play.wait(5100_ms);
+    EXPECT_EQ(play.scene(), SceneLabel::p1_14_0);
+    EXPECT_THAT(play.text("notice"), HasSubstr("another copy"));
+    EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr("another copy")));
+    EXPECT_EQ(play.home.read("documents/tefo/tefo_game.txt"), saved);
+    other.let_go();
+    play.tap("end_btn");
+    EXPECT_EQ(play.scene(), SceneLabel::p0_0);
 }
 
 TEST(Timeline, ThePlayerIsToldOfARecordThatCannotBePlayed) {

@@ -1,5 +1,7 @@
 #include "core/timeline/root.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "stage/palette.h"
@@ -10,6 +12,28 @@ namespace {
 
 constexpr Duration kNoticeTime = 6000_ms;
 constexpr Duration kDebugRefresh = 250_ms;
+constexpr Duration kLockPoll = 10_ms;
+/// Above all that a scene shows, notices included.
+constexpr int kInputGuardLayer = 1000;
+
+/// What the player is told of a write that failed, and the file that it names, if any.
+std::pair<Words, std::string> failed_write(PlayerFile file, const FileError& error) {
+    using enum FileError::Reason;
+    // The ranking's own words say that the game itself was saved.
+    if (file == PlayerFile::ranking) return {_("The game is saved, but the ranking could not be written."), ""};
+    switch (error.reason()) {
+        case held_by_another_copy:
+            return {_("Not saved: another copy of Tefo is writing the same files. Try again in a moment."), ""};
+        case cannot_lock:
+            return {_("Not saved: the file that keeps other copies of Tefo from writing at the same time cannot be "
+                      "used:"),
+                    error.culprit()};
+        case name_taken:
+            return {_("Not saved: this is in the way. Move it elsewhere, then try again:"), error.culprit()};
+        case unwritable: break;
+    }
+    return {_("Not saved: the file could not be written."), ""};
+}
 
 }  // namespace
 
@@ -25,11 +49,13 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
       main{this->place<SceneTimeline>("", {}, *this, std::move(scenes))},
       textArea{this->place<TextArea>("textArea", {250, 140}, Size{1420, 780}, 24)} {
     set_art_folder(setup.assets + "/art");
-    core.on_write_failed = [this](PlayerFile file) {
-        show_notice(file == PlayerFile::ranking ? _("The game is saved, but the ranking could not be written.")
-                                                : _("Not saved: the file could not be written."));
+    core.on_write_failed = [this](PlayerFile file, const FileError& error) {
+        const auto [words, named] = failed_write(file, error);
+        show_notice(words, named);
     };
-    stage().on_any_click = [this](Point position) { click_to_continue.speed_control_click(position); };
+    stage().on_any_click = [this](Point position) {
+        if (waiting_.empty()) click_to_continue.speed_control_click(position);
+    };
     stage().on_signal = [this](InputEvent::Kind kind) { on_signal(kind); };
 }
 
@@ -65,19 +91,65 @@ bool Root::continue_game(int slot) {
     return label.has_value();
 }
 
-void Root::show_notice(const Words& words) {
+void Root::show_notice(const Words& words, const std::string& file) {
     // Between the end button and the help button, covering neither.
     constexpr Size kStrip{1080, 96};
+    constexpr double kFileLine = 44;
     if (notice_) notice_->remove();
-    Box& strip = place<Box>("notice", {250, 14}, kStrip, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
+    const Size size{kStrip.w, kStrip.h + (file.empty() ? 0 : kFileLine)};
+    Box& strip = place<Box>("notice", {250, 14}, size, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
     strip.place<Text>("text", {30, 0}, Size{kStrip.w - 60, kStrip.h}, words, TextStyle{.color = palette::kCream});
+    // Named in full, to be found.
+    if (!file.empty()) {
+        strip.place<Text>("file", {30, kStrip.h - 8}, Size{kStrip.w - 60, kFileLine}, file,
+                          TextStyle{.size = 30, .color = palette::kCream, .weight = Weight::medium, .min_size = 18});
+    }
     strip.after(kNoticeTime, [&strip] { strip.remove(); });
     notice_ = strip;
 }
 
+void Root::when_files_free(const Node& owner, Action write) {
+    waiting_.push_back({owner.life(), std::move(write)});
+    if (waiting_.size() > 1 || try_waiting_writes()) return;
+    waiting_since_ = now();
+    Node& guard = place("");
+    guard.hit_area = kStage;
+    guard.covers = true;
+    guard.set_layer(kInputGuardLayer);
+    input_guard_ = guard;
+    guard.every(kLockPoll, [this] {
+        if (!try_waiting_writes() && now() - waiting_since_ < milliseconds(FileLock::kPatience.count())) return;
+        input_guard_->remove();
+        if (waiting_.empty()) return;
+        waiting_.clear();
+        core.report_failed_write(
+            PlayerFile::game,
+            FileError{fmt::format("{}/tefo: cannot be written: another copy of the game is writing in it",
+                                  setup.folders.documents),
+                      FileError::Reason::held_by_another_copy});
+    });
+}
+
+bool Root::try_waiting_writes() {
+    std::vector<FileLock> held;
+    try {
+        std::optional<std::vector<FileLock>> free = core.try_hold_files();
+        if (!free) return false;
+        held = std::move(*free);
+    } catch (const FileError&) {
+        // A folder that cannot be locked at all is not worth waiting for: each write fails on it, and says why.
+    }
+    for (const Waiting& waiting : std::exchange(waiting_, {})) {
+        if (!waiting.owner.expired()) waiting.write();
+    }
+    return true;
+}
+
 void Root::on_signal(InputEvent::Kind kind) {
     switch (kind) {
-        case InputEvent::Kind::control_key: KeyDownFunc(); break;
+        case InputEvent::Kind::control_key:
+            if (waiting_.empty()) KeyDownFunc();
+            break;
         case InputEvent::Kind::activate: host.set_volume(1); break;
         case InputEvent::Kind::deactivate: host.set_volume(0); break;
         case InputEvent::Kind::close: host.quit(); break;

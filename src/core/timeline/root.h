@@ -49,16 +49,32 @@ public:
     void apply_language();
     /// Goes to the scene of a saved game, or tells the player that it cannot be played and returns false.
     bool continue_game(int slot);
-    /// One line across the top of the screen, for a few seconds.
-    void show_notice(const Words& words);
+    /// One line across the top of the screen, for a few seconds, with the file that it names under it.
+    void show_notice(const Words& words, const std::string& file = {});
+    /// Runs `write` once no other copy of the game holds the folders of the player's files, holding them for it, so
+    /// that its writes find them free. Until then the screen goes on moving and takes no input; a write whose `owner`
+    /// has gone by then is dropped. After `FileLock::kPatience` the writes are given up, and the player is told.
+    void when_files_free(const Node& owner, Action write);
 
 private:
     void on_signal(InputEvent::Kind kind);
     void KeyDownFunc();
     void show_debug_panel(bool shown);
+    /// Runs the waiting writes if the folders are free, and gives whether none is left waiting.
+    bool try_waiting_writes();
+
+    /// A write that waits for another copy of the game, and the node whose life it shares.
+    struct Waiting {
+        std::weak_ptr<void> owner;
+        Action write;
+    };
 
     Weak<Node> notice_;
     TimerId debug_refresh_ = TimerId::none;
+    std::vector<Waiting> waiting_;
+    /// Covers the stage while writes wait.
+    Weak<Node> input_guard_;
+    Duration waiting_since_{};
 };
 
 /// The root object that a node stands under.

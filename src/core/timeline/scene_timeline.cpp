@@ -61,12 +61,14 @@ void SceneTimeline::offer_stepping(bool offered) {
 }
 
 void SceneTimeline::end_btn_click() {
-    // Told that the save failed, the player stays in the scene, and can make room and press again.
-    if (!off_.core.save_on_leaving(label_)) return;
-    off_.cues.stop_all();
-    off_.cues.sound("p1");
-    off_.cues.me("taiki");
-    go_to(SceneLabel::p0_0);
+    off_.when_files_free(*this, [this] {
+        // Told that the save failed, the player stays in the scene, and can make room and press again.
+        if (!off_.core.save_on_leaving(label_)) return;
+        off_.cues.stop_all();
+        off_.cues.sound("p1");
+        off_.cues.me("taiki");
+        go_to(SceneLabel::p0_0);
+    });
 }
 
 void SceneTimeline::step(int by) {

@@ -121,7 +121,7 @@ private:
         log::trace(fmt::format("point2 = {}", score.motivation_points));
         log::trace(fmt::format("point3 = {}", score.total()));
 
-        finish_game(core(), score);
+        off().when_files_free(*this, [this] { finish_game(core(), score); });
     }
 
     void show_ranking() {

@@ -2,6 +2,7 @@
 #include "core/rules/score.h"
 #include "platform/log.h"
 #include "platform/storage.h"
+#include "support/other_copy.h"
 #include "support/playtest.h"
 
 namespace tefo {
@@ -58,6 +59,22 @@ TEST(FinalResult, ThePlayerIsToldWhichFileCouldNotBeWritten) {
         EXPECT_THAT(play.text("notice"), testing::HasSubstr(told)) << folder;
         EXPECT_THAT(log::take_errors(), Contains(testing::HasSubstr(folder)));
     }
+}
+
+TEST(FinalResult, TheResultGoesOnWhileAnotherCopyHoldsTheFilesAndIsRankedOnceTheyAreFree) {
+    Playtest play{SceneLabel::credit, finished()};
+    OtherCopy other{play.home / "storage/tefo"};
+    play.wait(2800_ms);
+    play.watch(2000_ms);
+    EXPECT_GT(play.clip().frame(), 13);
+    EXPECT_FALSE(play.offers("end_btn"));
+    EXPECT_THAT(play.off().core.ranking.entries(), IsEmpty());
+    EXPECT_EQ(play.text("notice"), "");
+    other.let_go();
+    play.wait(100_ms);
+    EXPECT_THAT(play.off().core.ranking.entries(), testing::SizeIs(1));
+    EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"), testing::HasSubstr("<shuukai>4</shuukai>"));
+    EXPECT_TRUE(play.offers("end_btn"));
 }
 
 TEST(FinalResult, CountersShowDebtAsNothingAndEveryDigitOfAFortune) {

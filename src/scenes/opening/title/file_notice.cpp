@@ -44,6 +44,9 @@ std::string FileNoticeSheet::wording(const FileNotice& notice) {
         case saves_set_aside: return _("Your saved games could not be read. They were kept in this file:").str();
         case ranking_set_aside: return _("The ranking could not be read. It was kept in this file:").str();
         case language_set_aside: return _("The chosen language could not be read. It was kept in this file:").str();
+        case saves_left_damaged:
+            return _("Your saved games cannot be read, and are left untouched in this file:").str();
+        case ranking_left_damaged: return _("The ranking cannot be read, and is left untouched in this file:").str();
         case unreadable: break;
     }
     if (notice.line == 0) return _("This file cannot be read, so the game goes on without it:").str();
