@@ -29,7 +29,9 @@ private:
 
     House& house_view = place<House>("house_view", {380, 912}, "new-game", _("New game"));
     House& house_view2 = place<House>("house_view2", {1540, 912}, "continue", _("Continue"));
+    Node& pile_ground_ = place("");
     Node& coinArea = place("coinArea");
+    Node& pile_front_ = place("");
     StateButton& ok_btn = place<StateButton>("ok_btn", {1842, 978}, ButtonLook{_("OK"), {124, 124}});
     Envelope& futo = place<Envelope>("futo");
     SlotMenu& fileMN = place<SlotMenu>("fileMN");
