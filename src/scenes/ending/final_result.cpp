@@ -86,8 +86,8 @@ private:
 
         at(63, "ranking").aplay(10).hide(off().main.end_btn).run([this] { show_ranking(); });
         at(65).run([this] {
-            offer_to_close(*this, [this] { go_to("returns"); },
-                           RankingBoard::close_corner_for(core().ranking.entries().size()));
+            offer_to_close(
+                *this, [this] { go_to("returns"); }, RankingBoard::close_corner_for(core().ranking.entries().size()));
         });
         at(67).astop();
     }

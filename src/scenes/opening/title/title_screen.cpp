@@ -105,8 +105,8 @@ void TitleScreen::drop_coin() {
     const Point foot = Envelope::kCoinPile + Point{0, 4};
     coinArea.set({.x = foot.x - kColumnStep * kScale, .y = foot.y, .scale = kScale});
     // The coins that lie about the columns gather while the first ones fall.
-    for (auto [node, art] : {std::pair{&pile_ground_, "opening/title#pile-ground"},
-                             std::pair{&pile_front_, "opening/title#pile-front"}}) {
+    for (auto [node, art] :
+         {std::pair{&pile_ground_, "opening/title#pile-ground"}, std::pair{&pile_front_, "opening/title#pile-front"}}) {
         Picture& loose = node->place<Picture>("", foot, art, kScale);
         loose.alpha = 0;
         loose.tween({.alpha = 1}, kFall, {.ease = Easing::quadIn});

@@ -28,8 +28,8 @@ class SurveyReport final : public Scene {
     Node& presenter = notes.place("");
     Node& report = notes.place("ex").place("ex");
     Panel& sheet = report.place<Panel>("", kReport.corner(), kReport.size(), Panel::Border::sides);
-    Text& textbox = sheet.place<Text>("textbox", {70, 24}, Size{kReport.w - 70 - kBesideClose, kReport.h - 48},
-                                      Words{}, TextStyle{.size = 54, .align = Align::left});
+    Text& textbox = sheet.place<Text>("textbox", {70, 24}, Size{kReport.w - 70 - kBesideClose, kReport.h - 48}, Words{},
+                                      TextStyle{.size = 54, .align = Align::left});
     PushButton& close_btn = sheet.place<PushButton>("close_btn", kClose, button::close());
     Node& family = place("");
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
