@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "stage/palette.h"
 #include "stage/text.h"
@@ -64,7 +65,8 @@ RankingBoard::RankingBoard(const Place& place) : Widget{place} {
     const std::size_t per_column = rows_in_column(entries.size());
     const double first_left = columns_for(entries.size()) == 1 ? (frame.w - kRow.w) / 2 : kMargin;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const double left = first_left + static_cast<double>(index / per_column) * (kRow.w + kColumnGap);
+        const std::size_t column = index / per_column;
+        const double left = first_left + static_cast<double>(column) * (kRow.w + kColumnGap);
         const double top = kRowsTop + static_cast<double>(index % per_column) * kRowPitch;
         put_row(static_cast<int>(index) + 1, entries[index], {left, top});
     }
