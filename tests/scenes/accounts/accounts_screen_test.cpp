@@ -226,6 +226,25 @@ TEST(AccountsPage, ShowsEachHouseholdStepBesideItsCoinsAndEachWordOnce) {
     }
 }
 
+TEST(AccountsPage, FramesTheHouseholdsCoinsWithoutAnEmptyHeadingAndSetsTheStepsPictureOnAPlate) {
+    Playtest play{p1_8_1, sold()};
+    play.await("main.next_btn");
+    play.tap("main.next_btn");
+    play.await("main.living_btn2");
+    play.watch(1500_ms);
+    const Node* pane = node_at(play.off(), "main.household_pane");
+    ASSERT_TRUE(pane && pane->children().size() >= 2);
+    const auto top_of = [](const Node& node) { return node.to_stage()(node.bounds()).y; };
+    // The frame, and the white inside on it, which is the last.
+    EXPECT_LE(top_of(*pane->children().back()) - top_of(*pane->children().at(1)), 8) << "a bar with nothing in it";
+    const auto plate = shown(play.clip(), "page_plate");
+    const auto art = shown(play.clip(), "page_art");
+    ASSERT_TRUE(plate && art);
+    EXPECT_TRUE(plate->contains(art->centre()));
+    EXPECT_TRUE(plate->overlap(pane->to_stage()(pane->bounds())).empty());
+    EXPECT_TRUE(kStage.contains(*plate));
+}
+
 TEST(AccountsDebt, EndsTheGame) {
     Playtest play{p1_8_1, sold({{"money", "0"}, {"crop_vegetable", "10,0"}})};
     play_accounts(play, {});

@@ -113,11 +113,11 @@ void Envelope::place_idle_buttons() {
     mail.hit_area = coins.hit_area = kThingAndTag;
 
     // Tall enough that the globe and the cup are drawn at full size, a gap apart from the words.
-    constexpr Size kButton{320, 110};
-    idle_.place<PushButton>("language_btn", {1752, 64},
+    constexpr Size kButton{336, 110};
+    idle_.place<PushButton>("language_btn", {1746, 64},
                             ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
                             opens("p17", "language"));
-    idle_.place<PushButton>("ranking_btn", {1752, 190},
+    idle_.place<PushButton>("ranking_btn", {1746, 190},
                             ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
                             opens("p17", "ranking"));
 }

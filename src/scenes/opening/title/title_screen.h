@@ -36,7 +36,8 @@ private:
     Envelope& futo = place<Envelope>("futo");
     SlotMenu& fileMN = place<SlotMenu>("fileMN");
     HelpBoard& help_board = place<HelpBoard>("help_board");
-    HelpButton& help_btn = place<HelpButton>("help_btn", HelpButton::kCorner, help_board);
+    /// A little left of where the other scenes have it, to leave the language and ranking buttons their width.
+    HelpButton& help_btn = place<HelpButton>("help_btn", HelpButton::kCorner - Point{26, 0}, help_board);
     std::vector<Figure*> farmers_;
     Weak<Node> notices_;
     bool drop_coin_f = false;
