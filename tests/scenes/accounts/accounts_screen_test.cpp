@@ -9,6 +9,7 @@ namespace {
 
 using enum SceneLabel;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The Youths' tomatoes and onions, just sold: a profit of 146, which leaves them 190.
 SaveValues sold(SaveValues changes = {}) {
@@ -267,6 +268,19 @@ TEST(HouseholdShop, SellsWhatCanBePaidAndTakesItBack) {
     EXPECT_EQ(play.game().end_shop[0], 15);
     EXPECT_EQ(play.game().end_money[0], 25);
     EXPECT_EQ(coins_of(play).size(), 9);
+}
+
+TEST(HouseholdShop, ShowsTheSavingsOnceWhileTheMeterTellsThemAndTheSpendingBesideTheWares) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{p1_8_1, sold(), {.language = language}};
+        reach_shop(play);
+        play.tap("main.use_panel.p2");
+        play.wait(600_ms);
+        // The meter tells what is left; the ledger under the shop names the savings too, but the shop does not.
+        EXPECT_EQ(std::ranges::count(play.texts(), shown_number(play.game().money), &ShownText::text), 1) << language;
+        EXPECT_THAT(play.text("main.use_panel"), Not(HasSubstr(play.off().core.data.text("savings")))) << language;
+        EXPECT_EQ(play.text("main.use_panel.what_money.kaz"), shown_number(190 - play.game().money)) << language;
+    }
 }
 
 TEST(HouseholdShop, ASeasonLeftHalfWayIsCountedOnlyOnce) {
