@@ -69,7 +69,7 @@ void AdvicePanel::sink() {
     veil_.tween({.alpha = 0, .visible = false}, Easing::HIDE_DURATION);
 }
 
-void offer_to_close(Node& host, Action closed) {
+void offer_to_close(Node& host, Action closed, Point corner) {
     Node& screen = host.place("tomei_tojirul_btn3");
     screen.set_layer(layer::kBoard + 2);
     screen.hit_area = kStage;
@@ -80,7 +80,7 @@ void offer_to_close(Node& host, Action closed) {
         screen.remove();
         closed();
     };
-    screen.place<PushButton>("btn", {1810, 110}, button::close(), screen.on_click);
+    screen.place<PushButton>("btn", corner, button::close(), screen.on_click);
 }
 
 }  // namespace tefo

@@ -24,7 +24,8 @@ private:
 };
 
 /// Lays the close button `tomei_tojirul_btn3` over the whole of `host`, for an overlay that has hidden the end button.
-/// A click anywhere plays its cue, shows the end button again, takes the close button away and calls `closed`.
-void offer_to_close(Node& host, Action closed);
+/// A click anywhere plays its cue, shows the end button again, takes the close button away and calls `closed`. The
+/// button itself stands at `corner`, on the overlay's top right.
+void offer_to_close(Node& host, Action closed, Point corner = {1810, 110});
 
 }  // namespace tefo

@@ -51,4 +51,17 @@ std::vector<Road> every_road() {
     return roads;
 }
 
+const Node* node_at(const Node& top, std::string_view path) {
+    for (const auto& child : top.children()) {
+        if (child->path() == path) return child.get();
+        if (const Node* found = node_at(*child, path)) return found;
+    }
+    return nullptr;
+}
+
+Rect on_stage(const Node& top, std::string_view path) {
+    const Node* node = node_at(top, path);
+    return node ? node->to_stage()(node->bounds()) : Rect{};
+}
+
 }  // namespace tefo

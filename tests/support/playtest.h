@@ -43,6 +43,11 @@ private:
     std::string language_;
 };
 
+/// The node at `path` under `top`, or null.
+const Node* node_at(const Node& top, std::string_view path);
+/// Where the node at `path` under `top` is drawn on the stage; empty when there is none.
+Rect on_stage(const Node& top, std::string_view path);
+
 inline constexpr std::array kLanguageWords{"en", "fr", "jp", "sp"};
 
 /// The routes of the two seasons, and how a second season on route 1 goes on.

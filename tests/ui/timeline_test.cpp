@@ -38,15 +38,6 @@ TEST(Timeline, TheSteppingAidCanVisitEverySceneInAnyState) {
     }
 }
 
-/// Where a node is drawn on the stage.
-Rect on_stage(const Node& top, std::string_view path) {
-    for (const auto& child : top.children()) {
-        if (child->path() == path) return child->to_stage()(child->bounds());
-        if (const Rect found = on_stage(*child, path); !found.empty()) return found;
-    }
-    return {};
-}
-
 TEST(Timeline, AFailedSaveKeepsThePlayerInTheSceneToTryAgain) {
     // The shop saves the money that the player had on arriving, but must not hand it back when the save fails.
     Playtest play{SceneLabel::p1_6_1};

@@ -28,8 +28,9 @@ constexpr double kPictureRoom = 340;
 /// The right edge of the book's page, and the top of the sum on it.
 constexpr double kPageRight = 1566;
 constexpr double kSumTop = 320;
-/// The household step's picture stands low on the page, where the coins are dropped into it.
-constexpr double kBasketY = 846;
+/// The household step's picture stands on its plate in the middle of the page, where the coins are dropped into it.
+constexpr double kBasketY = 700;
+constexpr double kPlateRadius = 196;
 
 constexpr std::string_view kGold = "accounts/coins#gold";
 constexpr std::string_view kCostLit = "accounts/coins#cost-lit";
@@ -93,7 +94,10 @@ CoinArea::CoinArea(const Place& place, const Accounts& accounts)
       profit_pane{parent()->place<CoinPane>("profit_pane")},
       household_pane{parent()->place<CoinPane>("household_pane")},
       sum_slip{parent()->place<SumSlip>("sum_slip")},
+      page_plate{parent()->place<Box>("page_plate", {}, Size{2 * kPlateRadius, 2 * kPlateRadius},
+                                      BoxStyle{palette::kCream, kPlateRadius})},
       page_art{parent()->place<Picture>("page_art")} {
+    page_plate.visible = false;
     // Only the width gives way, so that a rich season's columns stand as tall as any.
     const double scale = fitting_scale(layout_);
     set({.x = CoinLayout::st_x * (1 - scale), .scale_x = scale});
@@ -271,12 +275,13 @@ void CoinArea::rebuild(Step step) {
 
 void CoinArea::hide_panes() {
     for (CoinPane* pane : {&income_pane, &cost_pane, &profit_pane, &household_pane}) pane->visible = false;
-    sum_slip.visible = page_art.visible = false;
+    sum_slip.visible = page_art.visible = page_plate.visible = false;
 }
 
 void CoinArea::show_page_art(Step step) {
     // The income's columns reach furthest of the farm's, and its pane beyond them.
     const double right = to_parent()(CoinLayout::spot(layout_.income_end(), 0)).x + kPaneMargin;
+    page_plate.visible = false;
     show_page_art(look_of(step).art, {right, kSumTop + SumSlip::kSize.h / 2});
 }
 
@@ -370,6 +375,8 @@ void CoinArea::show_household_pane(Step step) {
     const bool empty_handed = step == Step::remaining && accounts_.remaining() <= 0;
     show_page_art(empty_handed ? "accounts/steps#nothing" : look_of(step).art, {household_pane.right(), kBasketY});
     basket_ = page_art.position();
+    page_plate.style = BoxStyle{palette::kCream, kPlateRadius, look_of(step).color, 10};
+    page_plate.set({.x = basket_.x - kPlateRadius, .y = basket_.y - kPlateRadius, .visible = page_art.visible});
 }
 
 }  // namespace tefo

@@ -65,6 +65,8 @@ private:
     CoinPane& profit_pane;
     CoinPane& household_pane;
     SumSlip& sum_slip;
+    /// A round plate in the step's colour under the household step's picture, which fills the page beside the coins.
+    Box& page_plate;
     /// The step's picture on the page beside the coins, while the farm's are counted and the page is otherwise bare,
     /// and throughout the household's.
     Picture& page_art;

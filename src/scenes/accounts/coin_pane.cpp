@@ -9,6 +9,7 @@ constexpr double kHeight = 862;
 constexpr double kHeading = 126;
 constexpr double kFoot = 36;
 constexpr double kRim = 6;
+constexpr double kCorner = 28;
 constexpr double kIconRoom = 84;
 /// A narrower pane has room for its caption alone.
 constexpr double kNarrowestWithIcon = 250;
@@ -20,7 +21,7 @@ CoinPane::CoinPane(const Place& place) : Widget{place} {
 }
 
 void CoinPane::enclose(Step step, double left, double right) {
-    draw(step, left, right, kHeading);
+    draw(step, left, right, kHeading, kFoot);
     const StepLook& look = look_of(step);
     const double indent = width_ < kNarrowestWithIcon ? kRim : kIconRoom;
     if (indent == kIconRoom) {
@@ -33,18 +34,20 @@ void CoinPane::enclose(Step step, double left, double right) {
 }
 
 void CoinPane::surround(Step step, double left, double right) {
-    // Edged alike at the top and the foot.
-    draw(step, left, right, kFoot);
+    // Edged alike all round: a bar with nothing in it would read as a caption left out.
+    draw(step, left, right, kRim, kRim);
 }
 
-void CoinPane::draw(Step step, double left, double right, double heading) {
+void CoinPane::draw(Step step, double left, double right, double heading, double foot) {
     width_ = right - left;
     remove_children();
     set({.x = left, .y = kTop, .visible = true});
-    const Size inside{width_ - 2 * kRim, kHeight - heading - kFoot};
-    place<Box>("", {0, 10}, Size{width_, kHeight}, BoxStyle{palette::kInk.faded(0.2), 28});
-    place<Box>("", {}, Size{width_, kHeight}, BoxStyle{look_of(step).color, 28});
-    place<Box>("", {kRim, heading}, inside, BoxStyle{palette::kWhite.faded(0.9)});
+    const Size inside{width_ - 2 * kRim, kHeight - heading - foot};
+    place<Box>("", {0, 10}, Size{width_, kHeight}, BoxStyle{palette::kInk.faded(0.2), kCorner});
+    place<Box>("", {}, Size{width_, kHeight}, BoxStyle{look_of(step).color, kCorner});
+    // A thin rim follows the rounded corners; under a heading and over a foot the inside is square.
+    const double inner_corner = heading == kRim ? kCorner - kRim : 0;
+    place<Box>("", {kRim, heading}, inside, BoxStyle{palette::kWhite.faded(0.9), inner_corner});
 }
 
 SumSlip::SumSlip(const Place& place) : Widget{place} {

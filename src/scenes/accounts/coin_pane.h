@@ -13,14 +13,15 @@ public:
 
     /// Shows it between two x of the stage.
     void enclose(Step step, double left, double right);
-    /// Shows it between two x of the stage as a frame alone, for coins whose step the lit row of the ledger names.
+    /// Shows it between two x of the stage as a thin frame alone, with no heading, for coins whose step the lit row of
+    /// the ledger names.
     void surround(Step step, double left, double right);
     /// The left and right edges on the stage, while it is shown.
     double left() const { return x; }
     double right() const { return x + width_; }
 
 private:
-    void draw(Step step, double left, double right, double heading);
+    void draw(Step step, double left, double right, double heading, double foot);
 
     double width_ = 0;
 };

@@ -42,13 +42,15 @@ StateButton& place_counter(Widget& shop) {
     return shop.place<StateButton>("ok_btn", kTill + Point{0, 92}, button::ok());
 }
 
+/// What the family has spent so far. What is left is the money meter's to tell, after each choice: two displays of the
+/// savings at once would say the same twice.
 Text& place_purse(Widget& shop) {
     Node& purse = shop.place("what_money", kTill - Point{kCard.w / 2, kCard.h / 2});
-    purse.place<Box>("", {}, Size{kCard.w, 170}, BoxStyle{palette::kDeepLeaf, 30});
+    purse.place<Box>("", {}, Size{kCard.w, 170}, BoxStyle{palette::kDeepSoil, 30});
     purse.place<Box>("", {8, 66}, Size{kCard.w - 16, 96}, BoxStyle{palette::kCream, 24});
-    purse.place<Text>("tit", {12, 4}, Size{kCard.w - 24, 60}, shop.data().text("savings"),
+    purse.place<Text>("tit", {12, 4}, Size{kCard.w - 24, 60}, _("Spent"),
                       TextStyle{.size = 40, .color = palette::kCream});
-    purse.place<Picture>("", {68, 113}, "accounts/steps#savings", 0.42);
+    purse.place<Picture>("", {68, 113}, "ui/kit#coin", 0.62);
     return purse.place<Text>("kaz", {116, 68}, Size{230, 92}, "", TextStyle{.size = 68, .weight = Weight::heavy});
 }
 
@@ -86,6 +88,7 @@ HouseholdShop::Item HouseholdShop::place_item(std::size_t shelf, Ware ware) {
 }
 
 void HouseholdShop::rise() {
+    start_money_ = game().money;
     show_money();
     slide({.y = 0, .visible = true});
 }
@@ -123,7 +126,7 @@ void HouseholdShop::use_panel_click(std::size_t shelf) {
 }
 
 void HouseholdShop::show_money() {
-    what_money_.write(shown_number(game().money));
+    what_money_.write(shown_number(start_money_ - game().money));
     what_money_.recolor(game().shuukai == 2 && game().money < kSeedReserve ? palette::kDeepTomato : palette::kInk);
     for (std::size_t shelf = 0; shelf < kShelfCount; ++shelf) {
         const Item& item = items_.at(shelf);

@@ -85,7 +85,10 @@ private:
         at(61).astop();
 
         at(63, "ranking").aplay(10).hide(off().main.end_btn).run([this] { show_ranking(); });
-        at(65).run([this] { offer_to_close(*this, [this] { go_to("returns"); }); });
+        at(65).run([this] {
+            offer_to_close(
+                *this, [this] { go_to("returns"); }, RankingBoard::close_corner_for(core().ranking.entries().size()));
+        });
         at(67).astop();
     }
 
@@ -128,7 +131,7 @@ private:
         Node& overlay = place("");
         overlay.set_layer(layer::kBoard);
         overlay.place<Veil>("");
-        overlay.place<RankingBoard>("ranking", RankingBoard::kCorner);
+        overlay.place<RankingBoard>("ranking", RankingBoard::frame_for(core().ranking.entries().size()).corner());
         ranking = overlay;
     }
 

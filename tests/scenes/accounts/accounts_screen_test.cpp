@@ -9,6 +9,7 @@ namespace {
 
 using enum SceneLabel;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The Youths' tomatoes and onions, just sold: a profit of 146, which leaves them 190.
 SaveValues sold(SaveValues changes = {}) {
@@ -226,6 +227,25 @@ TEST(AccountsPage, ShowsEachHouseholdStepBesideItsCoinsAndEachWordOnce) {
     }
 }
 
+TEST(AccountsPage, FramesTheHouseholdsCoinsWithoutAnEmptyHeadingAndSetsTheStepsPictureOnAPlate) {
+    Playtest play{p1_8_1, sold()};
+    play.await("main.next_btn");
+    play.tap("main.next_btn");
+    play.await("main.living_btn2");
+    play.watch(1500_ms);
+    const Node* pane = node_at(play.off(), "main.household_pane");
+    ASSERT_TRUE(pane && pane->children().size() >= 2);
+    const auto top_of = [](const Node& node) { return node.to_stage()(node.bounds()).y; };
+    // The frame, and the white inside on it, which is the last.
+    EXPECT_LE(top_of(*pane->children().back()) - top_of(*pane->children().at(1)), 8) << "a bar with nothing in it";
+    const auto plate = shown(play.clip(), "page_plate");
+    const auto art = shown(play.clip(), "page_art");
+    ASSERT_TRUE(plate && art);
+    EXPECT_TRUE(plate->contains(art->centre()));
+    EXPECT_TRUE(plate->overlap(pane->to_stage()(pane->bounds())).empty());
+    EXPECT_TRUE(kStage.contains(*plate));
+}
+
 TEST(AccountsDebt, EndsTheGame) {
     Playtest play{p1_8_1, sold({{"money", "0"}, {"crop_vegetable", "10,0"}})};
     play_accounts(play, {});
@@ -248,6 +268,19 @@ TEST(HouseholdShop, SellsWhatCanBePaidAndTakesItBack) {
     EXPECT_EQ(play.game().end_shop[0], 15);
     EXPECT_EQ(play.game().end_money[0], 25);
     EXPECT_EQ(coins_of(play).size(), 9);
+}
+
+TEST(HouseholdShop, ShowsTheSavingsOnceWhileTheMeterTellsThemAndTheSpendingBesideTheWares) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{p1_8_1, sold(), {.language = language}};
+        reach_shop(play);
+        play.tap("main.use_panel.p2");
+        play.wait(600_ms);
+        // The meter tells what is left; the ledger under the shop names the savings too, but the shop does not.
+        EXPECT_EQ(std::ranges::count(play.texts(), shown_number(play.game().money), &ShownText::text), 1) << language;
+        EXPECT_THAT(play.text("main.use_panel"), Not(HasSubstr(play.off().core.data.text("savings")))) << language;
+        EXPECT_EQ(play.text("main.use_panel.what_money.kaz"), shown_number(190 - play.game().money)) << language;
+    }
 }
 
 TEST(HouseholdShop, ASeasonLeftHalfWayIsCountedOnlyOnce) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/log.h"
 #include "support/playtest.h"
@@ -183,6 +184,68 @@ TEST(Title, TheRankingHasARowForEachPlaceWonAndNothingForTheRest) {
             if (!row.empty()) rows += "\n" + row;
         }
         EXPECT_EQ(play.text("main.futo.ranking"), rows);
+    }
+}
+
+TEST(Title, TheRankingBoardIsSizedToItsRowsInTheMiddleOfTheStage) {
+    for (const int count : {1, 4, 6, 10}) {
+        SCOPED_TRACE(count);
+        Playtest play;
+        give_file(play, "storage/tefo/tefo_ranking.txt", records(count));
+        read_letter(play);
+        play.tap("main.futo.ranking_btn");
+        play.wait(1000_ms);
+        const Rect board = on_stage(play.off(), "main.futo.ranking");
+        Rect rows = on_stage(play.off(), "main.futo.ranking.ranking1");
+        for (int place = 2; place <= count; ++place)
+            rows = rows.joined(on_stage(play.off(), fmt::format("main.futo.ranking.ranking{}", place)));
+        EXPECT_NEAR(board.centre().x, kStage.centre().x, 2);
+        EXPECT_TRUE(kStage.contains(board));
+        EXPECT_NEAR(rows.x - board.x, board.right() - rows.right(), 2) << "the rows stand in the middle";
+        EXPECT_LT(board.bottom() - rows.bottom(), 80) << "nothing but a margin under the last row";
+        const Point close = play.await("main.futo.tomei_tojirul_btn3").at;
+        EXPECT_NEAR(close.x, board.right(), 60);
+        EXPECT_NEAR(close.y, board.y, 60);
+    }
+}
+
+TEST(Title, ThePileStandsClearOfTheFarmersAndTheLetterAndEachGlyphClearOfItsWords) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{SceneLabel::p0_5, {}, {.language = language}};
+        play.tap("end_btn");
+        play.wait(5000_ms);
+        const Rect pile = on_stage(play.off(), "main.coinArea");
+        ASSERT_FALSE(pile.empty());
+        for (const char* other : {"main.man1", "main.man2", "main.man3", "main.man4", "main.futo.tomei_mail2_btn"})
+            EXPECT_TRUE(pile.overlap(on_stage(play.off(), other)).empty()) << other;
+        for (const char* button : {"main.futo.language_btn", "main.futo.ranking_btn"}) {
+            const auto* words = dynamic_cast<const Text*>(node_at(play.off(), fmt::format("{}.btn_name", button)));
+            ASSERT_NE(words, nullptr) << button;
+            const Rect ink = words->to_stage()(words->block().extent());
+            for (const auto& beside : words->parent()->children()) {
+                if (beside.get() == words) continue;
+                const Rect glyph = beside->to_stage()(beside->bounds());
+                EXPECT_GE(ink.x - glyph.right(), 16) << language << " " << button;
+            }
+        }
+    }
+}
+
+TEST(Title, TheCoinPageKeepsEachSentenceOfItsNoteOnALineOfItsOwn) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{{.language = language}};
+        read_letter(play);
+        play.tap("main.futo.tomei_coin_btn");
+        play.wait(1000_ms);
+        const auto* note = dynamic_cast<const Text*>(node_at(play.off(), "main.futo.ex"));
+        ASSERT_NE(note, nullptr);
+        const std::string text = note->block().plain_text();
+        EXPECT_NE(text.find('\n'), std::string::npos) << language;
+        for (const auto part : std::views::split(text, '\n')) {
+            const std::string sentence{part.begin(), part.end()};
+            const auto alone = lay_out_text(sentence, note->bounds().size(), note->style());
+            EXPECT_LT(alone->extent().h, 1.5 * alone->size() * note->style().line_height) << sentence;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 #include <pugixml.hpp>
 
 #include "platform/log.h"
@@ -23,6 +24,29 @@ std::pair<int, int> strips_going_on(const Node& node) {
         count.second += after;
     }
     return count;
+}
+
+/// The shown names of months that a fade at a calendar's edge lies over.
+std::vector<std::string> months_under_a_fade(const Node& top) {
+    std::vector<Rect> fades;
+    std::vector<const Text*> months;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.visible) return;
+        if (node.name() == "more_before" || node.name() == "more_after")
+            fades.push_back(node.to_stage()(node.bounds()));
+        if (const auto* month = dynamic_cast<const Text*>(&node); month && node.name() == "month")
+            months.push_back(month);
+        for (const auto& child : node.children()) visit(*child);
+    };
+    visit(top);
+    std::vector<std::string> faded;
+    for (const Text* month : months) {
+        const Rect ink = month->to_stage()(month->block().extent());
+        for (const Rect& fade : fades) {
+            if (!ink.overlap(fade).empty()) faded.push_back(month->block().plain_text());
+        }
+    }
+    return faded;
 }
 
 TEST(ActionPlan, OffersWhatTheVisitsSoFarCallFor) {
@@ -75,6 +99,7 @@ TEST(ActionPlan, TheArrowMarksTheStartAndTheBestPriceAndTheEdgesShowWhereTheMont
                 << "crop " << vegeNo << " at " << position;
             EXPECT_EQ(play.offers("main.tomei_1_btn"), position > 1);
             EXPECT_EQ(strips_going_on(play.clip()), std::pair(position > 1 ? 2 : 0, position < 6 ? 2 : 0)) << position;
+            EXPECT_THAT(months_under_a_fade(play.clip()), testing::IsEmpty()) << position;
             play.tap(forward);
         }
         EXPECT_EQ(play.clip().label(), "pos6");

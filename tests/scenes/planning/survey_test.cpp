@@ -245,6 +245,25 @@ TEST(SurveyReport, EveryCropsFullReportFits) {
     }
 }
 
+TEST(SurveyReport, TheNoteAndItsCloseButtonStayOnTheStageAndOffTheBoard) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{SceneLabel::p1_12_3, {{"shop_vegetable", "1,2,3,4"}}, {.language = language}};
+        play.tap("main.tomei_card_btn1");
+        play.wait(2000_ms);
+        const Node* words = node_at(play.off(), "main.ex.ex.textbox");
+        ASSERT_NE(words, nullptr);
+        const Rect note = words->parent()->to_stage()(words->parent()->bounds());
+        const Rect close = on_stage(play.off(), "main.ex.ex.close_btn");
+        EXPECT_LE(note.bottom(), kStage.h - 24) << language;
+        EXPECT_TRUE(note.contains(close)) << language;
+        EXPECT_TRUE(close.overlap(words->to_stage()(words->bounds())).empty()) << language;
+        for (int member = 1; member <= 4; ++member) {
+            const Rect price = on_stage(play.off(), fmt::format("main.market_price{}", member));
+            EXPECT_TRUE(close.overlap(price).empty()) << language << " " << member;
+        }
+    }
+}
+
 TEST(SurveyReport, AfterNextTheCardsAreDeadAndOnlyWhatWasPickedIsDiscussed) {
     Playtest play{SceneLabel::p1_12_3, {{"quiz_ans", "3,12300,345,1,1,3"}, {"shop_vegetable", "2,3,4,5"}}};
     const Point card = play.await("main.tomei_card_btn1").at;

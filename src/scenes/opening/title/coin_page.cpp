@@ -7,7 +7,7 @@
 
 namespace tefo {
 
-CoinPage::CoinPage(const Place& place) : Panel{place, {1640, 880}} {
+CoinPage::CoinPage(const Place& place) : Panel{place, kSize} {
     struct Purchase {
         std::string_view art;
         Words name;
@@ -30,7 +30,7 @@ CoinPage::CoinPage(const Place& place) : Panel{place, {1640, 880}} {
         left += 392;
     }
     this->place<Text>("ex", {200, 716}, Size{1240, 140},
-                      _("The tefo is the money of our valley. A family lives on 60 to 120 tefo a season."));
+                      _("The tefo is the money of our valley.\nA family lives on 60 to 120 tefo a season."));
 }
 
 }  // namespace tefo

@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view kEnvelopeArt = "opening/title#envelope";
 constexpr Point kLetterCorner{200, 80};
 constexpr Point kLanguageCorner{360, 150};
+constexpr Point kCoinPageCorner{140, 110};
+/// Where the envelope rests once the letter has been read, left of the coin pile.
+constexpr Point kLetterAtRest{780, Envelope::kCoinPile.y};
 
 void place_tag(Node& thing, const Words& words) {
     constexpr Size kTag{200, 58};
@@ -47,14 +50,20 @@ Envelope::Envelope(const Place& place) : Widget{place} {
     at(42).run([this] { idle_.enabled = true; });
     at(46).astop();
 
-    at(48, "on2").aplay(3).run([this] { open_sheet().place<CoinPage>("", RankingBoard::kCorner); });
-    at(52).run(
-        [this] { offer_close("tomei_tojirul_btn2", RankingBoard::kCloseCorner, [this] { close_panel("p16"); }); });
+    at(48, "on2").aplay(3).run([this] { open_sheet().place<CoinPage>("", kCoinPageCorner); });
+    at(52).run([this] {
+        offer_close("tomei_tojirul_btn2", kCoinPageCorner + Point{CoinPage::kSize.w - 30, 30},
+                    [this] { close_panel("p16"); });
+    });
     at(53).astop();
 
-    at(55, "ranking").aplay(3).run([this] { open_sheet().place<RankingBoard>("ranking", RankingBoard::kCorner); });
-    at(60).run(
-        [this] { offer_close("tomei_tojirul_btn3", RankingBoard::kCloseCorner, [this] { close_panel("p16"); }); });
+    at(55, "ranking").aplay(3).run([this] {
+        open_sheet().place<RankingBoard>("ranking", RankingBoard::frame_for(core().ranking.entries().size()).corner());
+    });
+    at(60).run([this] {
+        offer_close("tomei_tojirul_btn3", RankingBoard::close_corner_for(core().ranking.entries().size()),
+                    [this] { close_panel("p16"); });
+    });
     at(61).astop();
 
     at(62, "language").aplay(3).run([this] {
@@ -93,7 +102,7 @@ void Envelope::place_invitation() {
 
 void Envelope::place_idle_buttons() {
     constexpr Rect kThingAndTag{-104, -150, 208, 216};
-    Pressable& mail = idle_.place<Pressable>("tomei_mail2_btn", {kStage.w - kCoinPile.x, kCoinPile.y});
+    Pressable& mail = idle_.place<Pressable>("tomei_mail2_btn", kLetterAtRest);
     mail.face.place<Picture>("", {0, -56}, kEnvelopeArt, 0.58).rotation = -7;
     place_tag(mail.face, _("Letter"));
     mail.on_click = opens("p18", "on");
@@ -103,11 +112,12 @@ void Envelope::place_idle_buttons() {
     coins.on_click = opens("p19", "on2");
     mail.hit_area = coins.hit_area = kThingAndTag;
 
-    constexpr Size kButton{310, 104};
-    idle_.place<PushButton>("language_btn", {1757, 61},
+    // Tall enough that the globe and the cup are drawn at full size, a gap apart from the words.
+    constexpr Size kButton{336, 110};
+    idle_.place<PushButton>("language_btn", {1746, 64},
                             ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
                             opens("p17", "language"));
-    idle_.place<PushButton>("ranking_btn", {1757, 189},
+    idle_.place<PushButton>("ranking_btn", {1746, 190},
                             ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
                             opens("p17", "ranking"));
 }

@@ -10,7 +10,7 @@ namespace tefo {
 class Envelope final : public Widget {
 public:
     /// The middle of the foot of the coin pile, which opens the coin page.
-    static constexpr Point kCoinPile{1085, 1006};
+    static constexpr Point kCoinPile{1000, 1006};
 
     explicit Envelope(const Place& place);
 

@@ -78,7 +78,8 @@ void TitleScreen::place_logo() {
 }
 
 void TitleScreen::place_farmers() {
-    constexpr std::array<Point, 4> kFeet{{{665, 868}, {790, 846}, {1125, 846}, {1240, 868}}};
+    // The pile of coins stands in the gap between the pairs, clear of the woman's hem.
+    constexpr std::array<Point, 4> kFeet{{{665, 868}, {790, 846}, {1165, 846}, {1280, 868}}};
     int type = 0;
     for (const Point feet : kFeet) {
         ++type;
@@ -86,7 +87,6 @@ void TitleScreen::place_farmers() {
         farmers_.push_back(&place<Figure>(fmt::format("man{}", type), feet, cast::farmer_of(type), inwards, 0.52));
     }
     for (Figure* farmer : farmers_) farmer->face("f7");
-    // The coins, placed before the farmers, fall behind the woman who stands over the pile and land at her feet.
 }
 
 void TitleScreen::greet() {
@@ -99,16 +99,28 @@ void TitleScreen::drop_coin() {
     constexpr double kRowStep = 12;
     constexpr double kScale = 0.68;
     constexpr double kFallHeight = 700;
+    constexpr Duration kBetweenCoins = 40_ms;
+    constexpr Duration kFall = 2000_ms;
     if (std::exchange(drop_coin_f, true)) return;
-    coinArea.set({.x = Envelope::kCoinPile.x - kColumnStep * kScale, .y = Envelope::kCoinPile.y + 4, .scale = kScale});
+    const Point foot = Envelope::kCoinPile + Point{0, 4};
+    coinArea.set({.x = foot.x - kColumnStep * kScale, .y = foot.y, .scale = kScale});
+    // The coins that lie about the columns gather while the first ones fall.
+    for (auto [node, art] :
+         {std::pair{&pile_ground_, "opening/title#pile-ground"}, std::pair{&pile_front_, "opening/title#pile-front"}}) {
+        Picture& loose = node->place<Picture>("", foot, art, kScale);
+        loose.alpha = 0;
+        loose.tween({.alpha = 1}, kFall, {.ease = Easing::quadIn});
+    }
     Duration delay;
     double left = 0;
     for (const int rows : kColumns) {
         for (int row = 1; row <= rows; ++row) {
-            Picture& coin = coinArea.place<Picture>("", {left, -kFallHeight}, "ui/kit#coin-flat");
+            // Three lays, each a little aside from the one below, so that a column looks stacked by hand.
+            const std::string art = fmt::format("opening/title#pile-coin-{}", 1 + (row * 2 + rows) % 3);
+            Picture& coin = coinArea.place<Picture>("", {left, -kFallHeight}, art);
             coin.alpha = 0;
-            coin.tween({.y = -kRowStep * row, .alpha = 1}, 2000_ms, {.ease = Easing::strongIn, .delay = delay});
-            delay = delay + 40_ms;
+            coin.tween({.y = -kRowStep * row, .alpha = 1}, kFall, {.ease = Easing::strongIn, .delay = delay});
+            delay = delay + kBetweenCoins;
         }
         left += kColumnStep;
     }

@@ -25,18 +25,14 @@ double x_of(double months) {
     return Calendar::kCursorX + (months - 0.5) * Calendar::kMonthWidth;
 }
 
-/// A row of ever paler bands over one side of the window, fading the strip into the panel.
+/// A cream fade over one side of the lanes, where the strip goes on past the window. It leaves the row of month names
+/// clear: the window shows whole months, and a name near a column's edge must not fade.
 Node& place_edge(Node& calendar, bool right) {
-    constexpr int kSteps = 8;
-    constexpr double kStep = 11;
+    constexpr double kWidth = 64;
     const Rect window = Calendar::kWindow;
     Node& edge = calendar.place(right ? "more_after" : "more_before",
-                                {right ? window.right() - kSteps * kStep : window.x, window.y});
-    for (int step = 0; step < kSteps; ++step) {
-        Box& band = edge.place<Box>("", {step * kStep, 0}, Size{kStep, window.h}, BoxStyle{palette::kCream});
-        const double towards_cut = (right ? step + 1 : kSteps - step) / static_cast<double>(kSteps);
-        band.alpha = towards_cut * towards_cut;
-    }
+                                {right ? window.right() - kWidth : window.x + kWidth, window.y + kHeader});
+    edge.place<Picture>("", {}, "planning/tasks#fade").scale_x = right ? 1 : -1;
     return edge;
 }
 

@@ -14,7 +14,11 @@ namespace tefo {
 namespace {
 
 constexpr int kMembers = 4;
-constexpr Rect kReport{330, 730, 1250, 330};
+/// Under the board of cards, with a margin above the foot of the stage.
+constexpr Rect kReport{330, 722, 1250, 318};
+/// The close button stands inside the note's top right corner, and the words keep clear of it.
+constexpr Point kClose{kReport.w - 76, 72};
+constexpr double kBesideClose = 150;
 constexpr Look kReportAway{.y = 600};
 
 /// Back home, the four surveyed crops lie on cards. Each opens its member's report; NEXT starts the family's talk.
@@ -24,9 +28,9 @@ class SurveyReport final : public Scene {
     Node& presenter = notes.place("");
     Node& report = notes.place("ex").place("ex");
     Panel& sheet = report.place<Panel>("", kReport.corner(), kReport.size(), Panel::Border::sides);
-    Text& textbox = sheet.place<Text>("textbox", {70, 16}, Size{kReport.w - 170, kReport.h - 32}, Words{},
+    Text& textbox = sheet.place<Text>("textbox", {70, 24}, Size{kReport.w - 70 - kBesideClose, kReport.h - 48}, Words{},
                                       TextStyle{.size = 54, .align = Align::left});
-    PushButton& close_btn = sheet.place<PushButton>("close_btn", {kReport.w - 20, 10}, button::close());
+    PushButton& close_btn = sheet.place<PushButton>("close_btn", kClose, button::close());
     Node& family = place("");
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
     CommentPanel& next_ex = place<CommentPanel>("next_ex", {}, CommentPanel::Variant::plain,
