@@ -34,6 +34,13 @@ struct FileNotice {
 /// The player's files that the game writes.
 enum class PlayerFile { game, ranking, language };
 
+/// Why a player's file was not written, as far as the player can do something about it.
+enum class WriteFailure {
+    not_written,
+    /// Every save slot holds a game that another copy of the game saved.
+    slots_full,
+};
+
 /// The game without its screens: the state of the game in play, the data files, the player's three files, and the
 /// operations that all scenes share. Scenes read and write `state` directly.
 class GameCore {
@@ -55,7 +62,10 @@ public:
     /// The slot of the game in play, from 0; -1 when `new_game` found none free.
     int game_ptr = 0;
     /// Called after a write has failed and been logged, with the file that was not written. Play goes on.
-    std::function<void(PlayerFile)> on_write_failed;
+    std::function<void(PlayerFile, WriteFailure)> on_write_failed;
+    /// Called when the game was saved in another slot than its own, both from 1, since another copy of the game had
+    /// saved in its own.
+    std::function<void(int own, int saved_in)> on_saved_elsewhere;
 
     /// Reads every file, at the start and on each return to the title. Throws `DataError` when `xml/tefo.xml` cannot
     /// be used at the start; later on, the former figures stay.
@@ -65,6 +75,8 @@ public:
     /// Writes `language_mode`, and reads the data files of that language.
     void save_language_mode();
 
+    /// Reads the save file again, as another copy of the game may have saved since.
+    void reload_slots();
     /// Starts a game in the first slot that the file has free. Nothing is written.
     void new_game();
     int game_count() const { return slots.count_in_use(); }
@@ -92,9 +104,11 @@ public:
     /// Saves in slot `game_ptr`, which may move if another copy of the game took it first. A game that has no name or
     /// no slot yet is not saved. False when the save failed.
     bool save_game_data(SceneLabel label);
-    /// Restores slot 1 to 20 and gives the scene to go to. For a slot that is empty or cannot be played it gives
-    /// nothing, and changes nothing.
+    /// Reads the file again, restores slot 1 to 20 as it now is, and gives the scene to go to. For a slot that is
+    /// empty or cannot be played it gives nothing, and changes nothing else.
     std::optional<SceneLabel> continue_game(int slot);
+    /// The game in play was continued from its final result, which may have ranked it already.
+    bool resumed_at_result() const { return resumed_at_result_; }
     /// Empties slot 1 to 20 in memory, and gives it to the new game.
     void delete_game(int slot);
 
@@ -102,6 +116,9 @@ public:
     void set_ranking(int my_score);
     /// False when the ranking could not be written.
     bool save_ranking_data();
+    /// Enters the game in play into the ranking, in the file too, unless the ranking holds its name, farmer type and
+    /// score already. False when the ranking could not be written.
+    bool rank_once(int my_score);
 
 private:
     /// `state` with all but the name, type, route, season and award as in a new game.
@@ -124,6 +141,7 @@ private:
     GameState on_arrival_;
     std::vector<FileNotice> notices_;
     std::vector<FileNotice> told_;
+    bool resumed_at_result_ = false;
 };
 
 }  // namespace tefo

@@ -175,7 +175,7 @@ TEST_F(FailedWrite, IsLoggedAndReportedAndPlayGoesOn) {
     home.write("documents", "a file where the folder should be");
     home.write("storage", "likewise");
     std::vector<PlayerFile> reports;
-    core.on_write_failed = [&](PlayerFile file) { reports.push_back(file); };
+    core.on_write_failed = [&](PlayerFile file, WriteFailure /*failure*/) { reports.push_back(file); };
     start_game();
     EXPECT_FALSE(core.save_game_data(p0_5));
     EXPECT_FALSE(core.save_ranking_data());

@@ -1,10 +1,14 @@
+#include <fmt/format.h>
+
 #include "platform/log.h"
 #include "support/playtest.h"
 
 namespace tefo {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Timeline, CtrlShowsTheDebugPanelAndTheSteppingAidButNeverThatOnTheTitle) {
     Playtest play{SceneLabel::p1_14_0};
@@ -66,6 +70,20 @@ TEST(Timeline, AFailedSaveKeepsThePlayerInTheSceneToTryAgain) {
     EXPECT_EQ(play.scene(), SceneLabel::p0_0);
     EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"),
                 AllOf(HasSubstr("<label>p1_6_1</label>"), HasSubstr("<money>116</money>")));
+}
+
+TEST(Timeline, AGameThatFindsEverySlotTakenByAnotherCopyIsNotSavedOverOne) {
+    Playtest play{SceneLabel::p1_6_1};
+    std::string full;
+    for (int no = 1; no <= SaveSlots::game_max; ++no) {
+        full += fmt::format("<dt><no>{0}</no><farmers_name>Farmer {0}</farmers_name><label>p0_5</label></dt>", no);
+    }
+    play.home.write("documents/tefo/tefo_game.txt", "<xml>" + full + "</xml>");
+    play.tap("end_btn");
+    EXPECT_EQ(play.scene(), SceneLabel::p1_6_1);
+    EXPECT_THAT(play.text("notice"), AllOf(HasSubstr("every slot"), HasSubstr("title")));
+    EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"), AllOf(HasSubstr("Farmer 1<"), Not(HasSubstr("Ada"))));
+    EXPECT_THAT(log::take_errors(), testing::Contains(HasSubstr("every slot holds another game")));
 }
 
 TEST(Timeline, ThePlayerIsToldOfARecordThatCannotBePlayed) {

@@ -25,9 +25,20 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
       main{this->place<SceneTimeline>("", {}, *this, std::move(scenes))},
       textArea{this->place<TextArea>("textArea", {250, 140}, Size{1420, 780}, 24)} {
     set_art_folder(setup.assets + "/art");
-    core.on_write_failed = [this](PlayerFile file) {
-        show_notice(file == PlayerFile::ranking ? _("The game is saved, but the ranking could not be written.")
-                                                : _("Not saved: the file could not be written."));
+    core.on_write_failed = [this](PlayerFile file, WriteFailure failure) {
+        if (file == PlayerFile::ranking) {
+            // Only a game saved as finished is ranked, and such a game is ranked when it is next continued.
+            return show_notice(
+                _("The game is saved, but its score could not be entered in the ranking. It will be "
+                  "when this game is continued."));
+        }
+        show_notice(failure == WriteFailure::slots_full
+                        ? _("Not saved: every slot holds another game. Delete one from the title to make room.")
+                        : _("Not saved: the file could not be written."));
+    };
+    core.on_saved_elsewhere = [this](int own, int saved_in) {
+        show_notice(
+            filled(_("Saved in slot {}: another window of the game has saved in slot {} since."), saved_in, own));
     };
     stage().on_any_click = [this](Point position) { click_to_continue.speed_control_click(position); };
     stage().on_signal = [this](InputEvent::Kind kind) { on_signal(kind); };

@@ -121,7 +121,9 @@ private:
         log::trace(fmt::format("point2 = {}", score.motivation_points));
         log::trace(fmt::format("point3 = {}", score.total()));
 
-        finish_game(core(), score);
+        if (!finish_game(core(), score)) {
+            off().show_notice(_("Neither the game nor its score could be kept. Press Save & exit to try again."));
+        }
     }
 
     void show_ranking() {
