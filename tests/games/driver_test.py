@@ -130,6 +130,48 @@ class TwoCopies(unittest.TestCase):
         ranking = dt_records(home / "storage/tefo/tefo_ranking.txt")
         self.assertEqual([(entry["farmers_name"], entry["score"]) for entry in ranking], [("Ada", "8750"), ("Bo", "6500")])
 
+    def test_a_window_left_at_its_title_plays_on_from_what_the_other_saved_and_saves_over_nothing(self):
+        home = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        documents = home / "documents/tefo"
+        documents.mkdir(parents=True)
+        (documents / "language_mode.txt").write_text("en")
+        ada = "<dt><farmers_name>Ada</farmers_name><farmers_type>1</farmers_type><route_type>1</route_type>" \
+              "<label>credit</label><shuukai>3</shuukai><money>725</money><use_vegetable>5,8,5,8</use_vegetable></dt>"
+        cy = SAVE.removeprefix("<xml>").removesuffix("</xml>").replace(" A&amp;B ", "Cy")
+        (documents / "tefo_game.txt").write_text("<xml>" + ada + cy + "</xml>")
+
+        a, b = Copy(home), Copy(home)
+        # Each time, the first window waits at its title with the file as it was when it got there.
+        a.ask("look")
+        b.ask("continue 1")
+        b.ask("wait 4000")
+        b.tap("end_btn")  # Ada is finished and ranked.
+        a.ask("continue 1")
+        a.ask("wait 4000")
+        a.tap("end_btn")
+
+        b.ask("continue 2")
+        b.ask("key ctrl")
+        b.tap("next_btn")
+        b.tap("end_btn")  # Cy has played on a scene.
+        a.ask("continue 2")
+        self.assertEqual(a.ask("look")["scene"], "p1_6_0")
+
+        b.ask("continue 2")
+        b.ask("key ctrl")
+        b.tap("return_btn")
+        b.tap("end_btn")  # Cy back at the training, while the other window still plays her at the purchase.
+        a.tap("end_btn")
+        told = [text["text"] for text in a.ask("look")["texts"] if text["path"].startswith("notice")]
+        self.assertEqual(told, ["Saved in slot 3: another window of the game has saved in slot 2 since."])
+        for copy in a, b:
+            self.assertEqual(copy.close(), (0, ""))
+
+        games = [(game["farmers_name"], game.get("shuukai"), game["label"]) for game in dt_records(documents / "tefo_game.txt")]
+        self.assertEqual(games[:4], [("Ada", "4", "credit"), ("Cy", "1", "p1_7_1"), ("Cy", "1", "p1_6_0"), ("", None, "")])
+        ranking = dt_records(home / "storage/tefo/tefo_ranking.txt")
+        self.assertEqual([(entry["farmers_name"], entry["score"]) for entry in ranking], [("Ada", "8750")])
+
 
 if __name__ == "__main__":
     unittest.main()
