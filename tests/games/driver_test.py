@@ -163,7 +163,7 @@ class TwoCopies(unittest.TestCase):
         b.tap("end_btn")  # Cy back at the training, while the other window still plays her at the purchase.
         a.tap("end_btn")
         told = [text["text"] for text in a.ask("look")["texts"] if text["path"].startswith("notice")]
-        self.assertEqual(told, ["Saved in slot 3: another window of the game has saved in slot 2 since."])
+        self.assertEqual(told, ["Saved in slot 3: another window saved in slot 2 meanwhile."])
         for copy in a, b:
             self.assertEqual(copy.close(), (0, ""))
 

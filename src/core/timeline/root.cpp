@@ -28,17 +28,15 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
     core.on_write_failed = [this](PlayerFile file, WriteFailure failure) {
         if (file == PlayerFile::ranking) {
             // Only a game saved as finished is ranked, and such a game is ranked when it is next continued.
-            return show_notice(
-                _("The game is saved, but its score could not be entered in the ranking. It will be "
-                  "when this game is continued."));
+            return show_notice(_(
+                "Saved, but the ranking could not be written. The score will be entered when you continue this game."));
         }
         show_notice(failure == WriteFailure::slots_full
                         ? _("Not saved: every slot holds another game. Delete one from the title to make room.")
                         : _("Not saved: the file could not be written."));
     };
     core.on_saved_elsewhere = [this](int own, int saved_in) {
-        show_notice(
-            filled(_("Saved in slot {}: another window of the game has saved in slot {} since."), saved_in, own));
+        show_notice(filled(_("Saved in slot {}: another window saved in slot {} meanwhile."), saved_in, own));
     };
     stage().on_any_click = [this](Point position) { click_to_continue.speed_control_click(position); };
     stage().on_signal = [this](InputEvent::Kind kind) { on_signal(kind); };
@@ -81,7 +79,10 @@ void Root::show_notice(const Words& words) {
     constexpr Size kStrip{1080, 96};
     if (notice_) notice_->remove();
     Box& strip = place<Box>("notice", {250, 14}, kStrip, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
-    strip.place<Text>("text", {30, 0}, Size{kStrip.w - 60, kStrip.h}, words, TextStyle{.color = palette::kCream});
+    // Clear of the rim; what does not fit one line takes two, in smaller letters.
+    constexpr Size kInset{30, 10};
+    strip.place<Text>("text", {kInset.w, kInset.h}, Size{kStrip.w - 2 * kInset.w, kStrip.h - 2 * kInset.h}, words,
+                      TextStyle{.color = palette::kCream, .min_size = 28, .line_height = 1.1});
     strip.after(kNoticeTime, [&strip] { strip.remove(); });
     notice_ = strip;
 }

@@ -122,7 +122,7 @@ private:
         log::trace(fmt::format("point3 = {}", score.total()));
 
         if (!finish_game(core(), score)) {
-            off().show_notice(_("Neither the game nor its score could be kept. Press Save & exit to try again."));
+            off().show_notice(_("Neither saved nor ranked. Press Save & exit to try again."));
         }
     }
 

@@ -61,9 +61,9 @@ TEST(FinalResult, ThePlayerIsToldWhatWasKept) {
         bool full_after = false;
         const char* told;
     };
-    for (const auto& [folder, full_after, told] :
-         {Case{"storage/tefo", false, "is saved, but its score"}, Case{"storage/tefo", true, "is saved, but its score"},
-          Case{"documents/tefo", false, "Neither the game nor its score"}}) {
+    for (const auto& [folder, full_after, told] : {Case{"storage/tefo", false, "will be entered when you continue"},
+                                                   Case{"storage/tefo", true, "will be entered when you continue"},
+                                                   Case{"documents/tefo", false, "Neither saved nor ranked"}}) {
         Playtest play{SceneLabel::credit, finished()};
         spoil(play, folder);
         if (full_after) {
