@@ -34,15 +34,20 @@ void Ranking::save() {
 }
 
 void Ranking::enter_once(const RankingEntry& entry) {
-    file_.update([&](std::vector<Record>& records) {
-        read_entries(records);
+    const auto wanted = [&] {
         const auto same = [&](const RankingEntry& held) {
             return held.farmers_name == entry.farmers_name && held.farmers_type == entry.farmers_type &&
                    held.score == entry.score;
         };
         const bool makes_the_top_ten =
             entries_.size() < ranking_max || std::ranges::min(entries_, {}, &RankingEntry::score).score < entry.score;
-        if (std::ranges::any_of(entries_, same) || !makes_the_top_ten) return false;
+        return makes_the_top_ten && std::ranges::none_of(entries_, same);
+    };
+    // As last read, so that a game that is ranked is shown again without a write.
+    if (!wanted()) return;
+    file_.update([&](std::vector<Record>& records) {
+        read_entries(records);
+        if (!wanted()) return false;
         insert(entry);
         write_entries(records);
         return true;
