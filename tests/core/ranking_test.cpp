@@ -197,7 +197,7 @@ TEST_F(TopTen, AGameKilledAtAnyStepOfItsResultIsRankedOnceWhenItIsNextOpened) {
             core.init_tefo();
             return core.slots.summary(0).shuukai == kFinishedGame;
         };
-        for (int look = 0; held == kRankingFile && look < 400 && !saved(); ++look) {
+        for (int look = 0; std::string_view{held} == kRankingFile && look < 400 && !saved(); ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds{10});
         }
         if (lock) kill(child, SIGKILL);
