@@ -73,17 +73,26 @@ TEST(Timeline, AFailedSaveKeepsThePlayerInTheSceneToTryAgain) {
 }
 
 TEST(Timeline, AGameThatFindsEverySlotTakenByAnotherCopyIsNotSavedOverOne) {
-    Playtest play{SceneLabel::p1_6_1};
     std::string full;
     for (int no = 1; no <= SaveSlots::game_max; ++no) {
         full += fmt::format("<dt><no>{0}</no><farmers_name>Farmer {0}</farmers_name><label>p0_5</label></dt>", no);
     }
-    play.home.write("documents/tefo/tefo_game.txt", "<xml>" + full + "</xml>");
-    play.tap("end_btn");
-    EXPECT_EQ(play.scene(), SceneLabel::p1_6_1);
-    EXPECT_THAT(play.text("notice"), AllOf(HasSubstr("every slot"), HasSubstr("title")));
-    EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"), AllOf(HasSubstr("Farmer 1<"), Not(HasSubstr("Ada"))));
-    EXPECT_THAT(log::take_errors(), testing::Contains(HasSubstr("every slot holds another game")));
+    // A game continued from its slot, and a new one that took the first free slot, both before the file filled up.
+    for (const bool continued : {true, false}) {
+        Playtest play{SceneLabel::p1_6_1};
+        if (!continued) {
+            play.home.write("documents/tefo/tefo_game.txt", "<xml></xml>");
+            play.off().core.new_game();
+            play.game().farmers_name = "Ada";
+        }
+        play.home.write("documents/tefo/tefo_game.txt", "<xml>" + full + "</xml>");
+        play.tap("end_btn");
+        EXPECT_EQ(play.scene(), SceneLabel::p1_6_1);
+        EXPECT_THAT(play.text("notice"), AllOf(HasSubstr("every slot"), HasSubstr("title"))) << continued;
+        EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"),
+                    AllOf(HasSubstr("Farmer 1<"), Not(HasSubstr("Ada"))));
+        EXPECT_THAT(log::take_errors(), testing::Contains(HasSubstr("every slot holds another game")));
+    }
 }
 
 TEST(Timeline, ThePlayerIsToldOfARecordThatCannotBePlayed) {
