@@ -117,11 +117,15 @@ std::optional<std::vector<FileLock>> GameCore::try_hold_files() const {
     return held;
 }
 
-void GameCore::new_game() {
-    game_start_f = true;
-    // Another copy of the game may have saved since the title read the file.
+void GameCore::reload_slots() {
     slots.load_game_data();
     tell_of_damaged_saves();
+}
+
+void GameCore::new_game() {
+    game_start_f = true;
+    resumed_at_result_ = false;
+    reload_slots();
     game_ptr = slots.take_free();
     state.shuukai = 1;
     state = init_game();
@@ -187,14 +191,19 @@ bool GameCore::save_game_data(SceneLabel label) {
 
 bool GameCore::save_game(const GameState& game, SceneLabel label) {
     if (label <= SceneLabel::p0_3 || game.farmers_name.empty() || game_ptr < 0) return true;
+    const int own = game_ptr;
     const bool written = write_or_report(PlayerFile::game, [&] { game_ptr = slots.save(game_ptr, game, label); });
     // Each write reads the file again, which may find it damaged since.
     tell_of_damaged_saves();
+    if (written && game_ptr != own && on_saved_elsewhere) on_saved_elsewhere(own + 1, game_ptr + 1);
     return written;
 }
 
 std::optional<SceneLabel> GameCore::continue_game(int slot) {
     if (slot < 1 || slot > SaveSlots::game_max) return std::nullopt;
+    // What the slot menu showed may be older than what another copy of the game has saved since.
+    slots.load_game_data_under_lock();
+    tell_if_set_aside(FileNotice::Kind::saves_set_aside, slots.set_aside_as());
     GameState saved = init_game();
     const std::optional<SceneLabel> label = slots.restore(slot - 1, saved);
     if (saved.farmers_name.empty() || !label || !is_continuable(*label, saved)) {
@@ -205,12 +214,15 @@ std::optional<SceneLabel> GameCore::continue_game(int slot) {
     state = std::move(saved);
     game_start_f = true;
     game_ptr = slot - 1;
+    slots.take(game_ptr);
+    resumed_at_result_ = label == SceneLabel::credit;
     log::trace(
         fmt::format("continue_game {}, type {}, route {}", state.farmers_name, state.farmers_type, state.route_type));
     return label;
 }
 
 void GameCore::delete_game(int slot) {
+    resumed_at_result_ = false;
     slots.erase(slot - 1);
     game_start_f = true;
     game_ptr = slot - 1;
@@ -226,14 +238,23 @@ bool GameCore::save_ranking_data() {
     return written;
 }
 
+bool GameCore::rank_once(int my_score) {
+    if (state.farmers_name.empty()) return true;
+    const bool written = write_or_report(PlayerFile::ranking, [&] {
+        ranking.enter_once({datim(), state.farmers_name, state.farmers_type, my_score});
+    });
+    tell_if_set_aside(FileNotice::Kind::ranking_set_aside, ranking.set_aside_as());
+    return written;
+}
+
 bool GameCore::write_or_report(PlayerFile file, const std::function<void()>& write) const {
     try {
         write();
         return true;
     } catch (const FileError& error) {
         report_failed_write(file, error);
-        return false;
     }
+    return false;
 }
 
 void GameCore::report_failed_write(PlayerFile file, const FileError& error) const {

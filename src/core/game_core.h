@@ -66,6 +66,9 @@ public:
     int game_ptr = 0;
     /// Called after a write has failed and been logged, with the file that was not written and why. Play goes on.
     std::function<void(PlayerFile, const FileError&)> on_write_failed;
+    /// Called when the game was saved in another slot than its own, both from 1, since another copy of the game had
+    /// saved in its own.
+    std::function<void(int own, int saved_in)> on_saved_elsewhere;
 
     /// Reads every file, at the start and on each return to the title. Throws `DataError` when `xml/tefo.xml` cannot
     /// be used at the start; later on, the former figures stay.
@@ -80,6 +83,8 @@ public:
     /// Tells the player, as a failed write does, that a write was given up.
     void report_failed_write(PlayerFile file, const FileError& error) const;
 
+    /// Reads the save file again, as another copy of the game may have saved since.
+    void reload_slots();
     /// Starts a game in the first slot that the file has free. Nothing is written.
     void new_game();
     int game_count() const { return slots.count_in_use(); }
@@ -107,9 +112,11 @@ public:
     /// Saves in slot `game_ptr`, which may move if another copy of the game took it first. A game that has no name or
     /// no slot yet is not saved. False when the save failed.
     bool save_game_data(SceneLabel label);
-    /// Restores slot 1 to 20 and gives the scene to go to. For a slot that is empty or cannot be played it gives
-    /// nothing, and changes nothing.
+    /// Reads the file again, restores slot 1 to 20 as it now is, and gives the scene to go to. For a slot that is
+    /// empty or cannot be played it gives nothing, and changes nothing else.
     std::optional<SceneLabel> continue_game(int slot);
+    /// The game in play was continued from its final result, which may have ranked it already.
+    bool resumed_at_result() const { return resumed_at_result_; }
     /// Empties slot 1 to 20 in memory, and gives it to the new game.
     void delete_game(int slot);
 
@@ -117,6 +124,9 @@ public:
     void set_ranking(int my_score);
     /// False when the ranking could not be written.
     bool save_ranking_data();
+    /// Enters the game in play into the ranking, in the file too, unless the ranking holds its name, farmer type and
+    /// score already. False when the ranking could not be written.
+    bool rank_once(int my_score);
 
 private:
     /// `state` with all but the name, type, route, season and award as in a new game.
@@ -142,6 +152,7 @@ private:
     GameState on_arrival_;
     std::vector<FileNotice> notices_;
     std::vector<FileNotice> told_;
+    bool resumed_at_result_ = false;
 };
 
 }  // namespace tefo

@@ -28,15 +28,41 @@ void Ranking::save() {
     file_.update([&](std::vector<Record>& records) {
         read_entries(records);
         for (const RankingEntry& entry : entered) insert(entry);
-        records.clear();
-        for (const RankingEntry& entry : entries_) {
-            records.push_back({{{"no", ""},
-                                {"datim", entry.datim},
-                                {"farmers_name", entry.farmers_name},
-                                {"farmers_type", std::to_string(entry.farmers_type)},
-                                {"score", std::to_string(entry.score)}}});
-        }
+        write_entries(records);
+        return true;
     });
+}
+
+void Ranking::enter_once(const RankingEntry& entry) {
+    const auto wanted = [&] {
+        const auto same = [&](const RankingEntry& held) {
+            return held.farmers_name == entry.farmers_name && held.farmers_type == entry.farmers_type &&
+                   held.score == entry.score;
+        };
+        const bool makes_the_top_ten =
+            entries_.size() < ranking_max || std::ranges::min(entries_, {}, &RankingEntry::score).score < entry.score;
+        return makes_the_top_ten && std::ranges::none_of(entries_, same);
+    };
+    // As last read, so that a game that is ranked is shown again without a write.
+    if (!wanted()) return;
+    file_.update([&](std::vector<Record>& records) {
+        read_entries(records);
+        if (!wanted()) return false;
+        insert(entry);
+        write_entries(records);
+        return true;
+    });
+}
+
+void Ranking::write_entries(std::vector<Record>& records) const {
+    records.clear();
+    for (const RankingEntry& entry : entries_) {
+        records.push_back({{{"no", ""},
+                            {"datim", entry.datim},
+                            {"farmers_name", entry.farmers_name},
+                            {"farmers_type", std::to_string(entry.farmers_type)},
+                            {"score", std::to_string(entry.score)}}});
+    }
 }
 
 void Ranking::enter(RankingEntry entry) {

@@ -33,6 +33,9 @@ public:
     void save();
     /// In memory only. A full ranking takes no score that does not beat its lowest.
     void enter(RankingEntry entry);
+    /// Enters a score into the file as it now is, unless it holds one of the same name, farmer type and score: that
+    /// of a finished game entered before. The file is left as it is when nothing is entered. Throws `FileError`.
+    void enter_once(const RankingEntry& entry);
 
     const std::vector<RankingEntry>& entries() const { return entries_; }
 
@@ -40,6 +43,7 @@ private:
     void read_entries(const std::vector<Record>& records);
     void insert(RankingEntry entry);
     void keep_the_best();
+    void write_entries(std::vector<Record>& records) const;
 
     RecordFile file_;
     std::vector<RankingEntry> entries_;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "core/comma_list.h"
@@ -35,8 +36,7 @@ void check_encoding(const std::string& path, std::string_view text) {
     if (name != "UTF-8" && name != "UTF8") throw DataError{path, 1, "Declares the encoding " + name};
 }
 
-std::vector<Record> read_records(const std::string& path) {
-    std::string text = read_file(path).value_or("");
+std::vector<Record> parse_records(const std::string& path, std::string text) {
     if (trimmed(text).empty()) return {};
     check_encoding(path, text);
     const XmlFile file{path, std::move(text)};
@@ -52,6 +52,10 @@ std::vector<Record> read_records(const std::string& path) {
     }
     if (records.empty() && file.root().first_child()) file.reject(file.root(), "Holds something other than records");
     return records;
+}
+
+std::vector<Record> read_records(const std::string& path) {
+    return parse_records(path, read_file(path).value_or(""));
 }
 
 }  // namespace
@@ -87,14 +91,31 @@ std::vector<Record> RecordFile::read() {
     }
 }
 
-void RecordFile::update(const std::function<void(std::vector<Record>&)>& change) {
-    const FileLock lock{path_};
-    std::vector<Record> records = read();
-    change(records);
-    write(records);
+std::vector<Record> RecordFile::read_under_lock() {
+    std::optional<FileLock> lock;
+    try {
+        lock.emplace(path_);
+    } catch (const FileError& error) {
+        log::warning(fmt::format("{}; read without waiting", error.what()));
+    }
+    return read();
 }
 
-void RecordFile::write(const std::vector<Record>& records) {
+std::vector<Record> RecordFile::update(const std::function<bool(std::vector<Record>&)>& change) {
+    const FileLock lock{path_};
+    std::vector<Record> records = read();
+    if (!change(records)) return records;
+    std::string written = write(records);
+    // The text as written may read back otherwise: a carriage return, say, comes back as a line feed.
+    try {
+        return parse_records(path_, std::move(written));
+    } catch (const std::runtime_error& odd) {
+        log::warning(fmt::format("{}: {}", path_, odd.what()));
+        return records;
+    }
+}
+
+std::string RecordFile::write(const std::vector<Record>& records) {
     if (damaged_in_place_) set_file_aside(path_);
     damaged_in_place_ = false;
 
@@ -110,6 +131,7 @@ void RecordFile::write(const std::vector<Record>& records) {
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     replace_file(path_, text.str());
+    return std::move(text).str();
 }
 
 }  // namespace tefo

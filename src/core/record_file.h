@@ -25,10 +25,14 @@ public:
     explicit RecordFile(std::string path) : path_{std::move(path)} {}
 
     std::vector<Record> read();
+    /// Reads as `read` does, but not while another copy of the game writes, which could find the file damaged too and
+    /// set aside a good one in its place. Where no lock can be had, reads all the same.
+    std::vector<Record> read_under_lock();
     /// Reads the file again under a `FileLock`, lets `change` alter its records, and writes them back, so that what
-    /// another copy of the game wrote since this one last read it is kept. Throws `FileError`, and leaves the former
-    /// file whole.
-    void update(const std::function<void(std::vector<Record>&)>& change);
+    /// another copy of the game wrote since this one last read it is kept; `change` gives false to leave the file as it
+    /// is. Gives the records as the file now holds them, read back as the next read will. Throws `FileError`, and
+    /// leaves the former file whole.
+    std::vector<Record> update(const std::function<bool(std::vector<Record>&)>& change);
 
     const std::string& path() const { return path_; }
 
@@ -38,7 +42,8 @@ public:
     bool damaged_in_place() const { return damaged_in_place_; }
 
 private:
-    void write(const std::vector<Record>& records);
+    /// Gives the text written.
+    std::string write(const std::vector<Record>& records);
 
     std::string path_;
     std::string set_aside_as_;

@@ -58,13 +58,19 @@ void SaveSlots::load_game_data() {
     fit_to_twenty();
 }
 
+void SaveSlots::load_game_data_under_lock() {
+    taken_.reset();
+    records_ = file_.read_under_lock();
+    fit_to_twenty();
+}
+
 void SaveSlots::fit_to_twenty() {
     while (std::ssize(records_) < game_max) records_.push_back(never_saved_record(records_.size() + 1));
     records_.resize(game_max);
 }
 
 int SaveSlots::save(int index, const GameState& state, SceneLabel label) {
-    file_.update([&](std::vector<Record>& records) {
+    records_ = file_.update([&](std::vector<Record>& records) {
         // Only this slot changes: the others stay as the file has them, whoever wrote them.
         records_ = std::move(records);
         fit_to_twenty();
@@ -72,7 +78,7 @@ int SaveSlots::save(int index, const GameState& state, SceneLabel label) {
             const Record& now = records_.at(index);
             if (in_use(now) && now.elements != taken_->former.elements) index = first_free();
             if (index < 0) {
-                throw FileError{fmt::format("{}: cannot be written: every slot holds another game", file_.path())};
+                throw SlotsFull{fmt::format("{}: cannot be written: every slot holds another game", file_.path())};
             }
         }
         Record& record = records_.at(index) = never_saved_record(index + 1);
@@ -80,19 +86,25 @@ int SaveSlots::save(int index, const GameState& state, SceneLabel label) {
         record.set("label", std::string{to_text(label)});
         for_each_saved_field(state, [&](const char* name, const auto& field) { record.set(name, field_text(field)); });
         records = records_;
+        return true;
     });
-    taken_.reset();
+    fit_to_twenty();
+    take(index);
     return index;
 }
 
 int SaveSlots::take_free() {
     const int index = first_free();
-    if (index >= 0) taken_ = {index, records_.at(index)};
+    if (index >= 0) take(index);
     return index;
 }
 
-void SaveSlots::erase(int index) {
+void SaveSlots::take(int index) {
     taken_ = {index, records_.at(index)};
+}
+
+void SaveSlots::erase(int index) {
+    take(index);
     Record& record = records_.at(index) = never_saved_record(index + 1);
     const GameState any;
     for_each_saved_field(any, [&](const char* name, const auto& /*field*/) { record.set(name, ""); });

@@ -1,7 +1,12 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "core/rules/score.h"
 #include "core_fixture.h"
@@ -83,6 +88,35 @@ TEST_F(TopTen, TwoCopiesFinishingAtOnceAreBothRanked) {
     EXPECT_EQ(finish("c", 800), "bac");
 }
 
+TEST_F(TopTen, AGameFinishedInTwoWindowsIsRankedOnce) {
+    Random other_random{2};
+    GameCore other{{TEFO_SOURCE_DIR, home / "documents", home / "storage"}, other_random};
+    const auto at_its_result = [](const char* name) {
+        return fmt::format(
+            "<dt><farmers_name>{}</farmers_name><farmers_type>1</farmers_type><route_type>1</route_type>"
+            "<label>credit</label><shuukai>3</shuukai><money>725</money></dt>",
+            name);
+    };
+    home.write(kSaveFile, "<xml>" + at_its_result("Ada") + at_its_result("Bo") + "</xml>");
+    core.init_tefo();
+    other.init_tefo();
+    const auto finish_in = [](GameCore& copy, int slot) {
+        ASSERT_EQ(copy.continue_game(slot), SceneLabel::credit);
+        finish_game(copy, final_score(copy.state.money, 0));
+    };
+    // One finishes Ada while the other still shows her at her result; then both open Bo before either finishes.
+    finish_in(core, 1);
+    finish_in(other, 1);
+    ASSERT_EQ(core.continue_game(2), SceneLabel::credit);
+    finish_in(other, 2);
+    finish_game(core, final_score(state.money, 0));
+
+    core.init_tefo();
+    std::vector<std::string> ranked;
+    for (const RankingEntry& entry : core.ranking.entries()) ranked.push_back(entry.farmers_name);
+    EXPECT_THAT(ranked, ElementsAre("Ada", "Bo"));
+}
+
 /// Writes of more than 2000 bytes fail while it lives: the save file's, not the ranking's.
 class SaveFileTooLarge {
 public:
@@ -106,6 +140,17 @@ TEST_F(TopTen, AFinishedGameIsRankedOnceWhicheverWriteFails) {
         {"the save", [&] { limit.emplace(); }, [&] { limit.reset(); }},
         {"the ranking", [&] { home.write("storage/tefo", "a file where the folder should be"); },
          [&] { std::filesystem::remove(home / "storage/tefo"); }},
+        // The disk fills up between the two writes.
+        {"the ranking, then the save",
+         [&] {
+             home.write("storage/tefo", "a file where the folder should be");
+             core.on_write_failed = [&](PlayerFile /*file*/, const FileError& /*error*/) { limit.emplace(); };
+         },
+         [&] {
+             core.on_write_failed = nullptr;
+             limit.reset();
+             std::filesystem::remove(home / "storage/tefo");
+         }},
     };
     for (const auto& [what, start, mend] : faults) {
         std::filesystem::remove_all(home / "storage");
@@ -127,6 +172,46 @@ TEST_F(TopTen, AFinishedGameIsRankedOnceWhicheverWriteFails) {
         ASSERT_THAT(core.ranking.entries(), SizeIs(1)) << what;
         EXPECT_EQ(core.ranking.entries()[0].score, 7250) << what;
         EXPECT_EQ(core.slots.summary(0).shuukai, kFinishedGame) << what;
+    }
+}
+
+TEST_F(TopTen, AGameKilledAtAnyStepOfItsResultIsRankedOnceWhenItIsNextOpened) {
+    // Each write replaces its file whole, so a kill leaves the files as they were before one of the two writes.
+    for (const char* held : {kSaveFile, kRankingFile, ""}) {
+        std::filesystem::remove_all(home / "storage");
+        home.write(kSaveFile,
+                   "<xml><dt><no>1</no><farmers_name>Ada</farmers_name><farmers_type>1</farmers_type>"
+                   "<route_type>1</route_type><label>credit</label><shuukai>3</shuukai><money>725</money></dt></xml>");
+        std::optional<FileLock> lock;
+        if (*held != '\0') lock.emplace(home / held);
+        const pid_t child = fork();
+        if (child == 0) {
+            Random own{2};
+            GameCore copy{{TEFO_SOURCE_DIR, home / "documents", home / "storage"}, own};
+            copy.init_tefo();
+            if (copy.continue_game(1)) finish_game(copy, final_score(copy.state.money, 0));
+            _exit(0);
+        }
+        // Killed while it waits for the ranking, once the game is saved as finished.
+        const auto saved = [&] {
+            core.init_tefo();
+            return core.slots.summary(0).shuukai == kFinishedGame;
+        };
+        for (int look = 0; std::string_view{held} == kRankingFile && look < 400 && !saved(); ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+        if (lock) kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        lock.reset();
+
+        for (int opening = 0; opening < 2; ++opening) {
+            core.init_tefo();
+            ASSERT_EQ(core.continue_game(1), SceneLabel::credit) << held;
+            finish_game(core, final_score(state.money, 0));
+        }
+        core.init_tefo();
+        EXPECT_THAT(core.ranking.entries(), ElementsAre(Field(&RankingEntry::score, 7250))) << held;
+        EXPECT_EQ(core.slots.summary(0).shuukai, kFinishedGame) << held;
     }
 }
 

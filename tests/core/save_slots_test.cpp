@@ -380,12 +380,37 @@ TEST_F(TwoCopies, ADeletedSlotGoesToTheFirstCopyToSaveInIt) {
     core.save_game_data(p0_4);
     other.delete_game(7);
     other.state.farmers_name = "Bo";
-    int failed = 0;
-    other.on_write_failed = [&](PlayerFile /*file*/, const FileError& /*error*/) { ++failed; };
+    std::vector<bool> slots_full;
+    other.on_write_failed = [&](PlayerFile /*file*/, const FileError& error) {
+        slots_full.push_back(dynamic_cast<const SlotsFull*>(&error) != nullptr);
+    };
     EXPECT_FALSE(other.save_game_data(p0_4));
-    EXPECT_EQ(failed, 1);
+    EXPECT_THAT(slots_full, ElementsAre(true));
     EXPECT_THAT(log::take_errors(), ElementsAre(HasSubstr("every slot holds another game")));
     EXPECT_THAT(games(), Contains("7 Ada p0_4"));
+}
+
+TEST_F(TwoCopies, EachPlaysOnFromTheFileAsItIsAndNeitherSavesOverTheOther) {
+    load(record("<farmers_name>Cy</farmers_name><label>p1_7_1</label>"));
+    other.init_tefo();
+    // The other copy plays on while this one waits at its title, with what it read then.
+    ASSERT_EQ(other.continue_game(1), p1_7_1);
+    other.save_game_data(p1_14_1);
+    EXPECT_EQ(core.continue_game(1), p1_14_1);
+
+    // Both now play the same game: the later save goes to a free slot, says so, and then stays there.
+    std::vector<std::pair<int, int>> moves;
+    for (GameCore* copy : {&core, &other}) {
+        copy->on_saved_elsewhere = [&](int own, int saved_in) { moves.emplace_back(own, saved_in); };
+    }
+    ASSERT_EQ(other.continue_game(1), p1_14_1);
+    other.save_game_data(p1_6_1);
+    EXPECT_TRUE(core.save_game_data(p1_7_1));
+    EXPECT_EQ(core.game_ptr, 1);
+    core.save_game_data(p1_6_0);
+    other.save_game_data(p1_17_0);
+    EXPECT_THAT(games(), ElementsAre("1 Cy p1_17_0", "2 Cy p1_6_0"));
+    EXPECT_THAT(moves, ElementsAre(Pair(1, 2)));
 }
 
 TEST_F(TwoCopies, TwoProcessesSavingAtOnceLoseNothing) {

@@ -98,17 +98,24 @@ def dt_records(path):
     return [{element.tag: element.text or "" for element in dt} for dt in ElementTree.parse(path).getroot()]
 
 
+AT_THE_RESULT = "<dt><farmers_name>{}</farmers_name><farmers_type>1</farmers_type><route_type>1</route_type><label>credit</label>" \
+                "<shuukai>3</shuukai><money>{}</money><use_vegetable>5,8,5,8</use_vegetable></dt>"
+
+
 class TwoCopies(unittest.TestCase):
     """The game started twice on one home, as from the desktop menu by mistake."""
 
-    def test_both_keep_their_games_and_both_finished_games_are_ranked(self):
+    def home_with(self, *records):
+        """A home whose save file holds these records, and its folder of documents."""
         home = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         documents = home / "documents/tefo"
         documents.mkdir(parents=True)
         (documents / "language_mode.txt").write_text("en")
-        finished = "<dt><farmers_name>{}</farmers_name><farmers_type>1</farmers_type><route_type>1</route_type>" \
-                   "<label>credit</label><shuukai>3</shuukai><money>{}</money><use_vegetable>5,8,5,8</use_vegetable></dt>"
-        (documents / "tefo_game.txt").write_text("<xml>" + finished.format("Ada", 725) + finished.format("Bo", 500) + "</xml>")
+        (documents / "tefo_game.txt").write_text("<xml>" + "".join(records) + "</xml>")
+        return home, documents
+
+    def test_both_keep_their_games_and_both_finished_games_are_ranked(self):
+        home, documents = self.home_with(AT_THE_RESULT.format("Ada", 725), AT_THE_RESULT.format("Bo", 500))
 
         copies = Copy(home), Copy(home)
         for slot, copy in enumerate(copies, 1):
@@ -129,6 +136,42 @@ class TwoCopies(unittest.TestCase):
                                      ("Di", "1", "p0_4"), ("", None, "")])
         ranking = dt_records(home / "storage/tefo/tefo_ranking.txt")
         self.assertEqual([(entry["farmers_name"], entry["score"]) for entry in ranking], [("Ada", "8750"), ("Bo", "6500")])
+
+    def test_a_window_left_at_its_title_plays_on_from_what_the_other_saved_and_saves_over_nothing(self):
+        cy = SAVE.removeprefix("<xml>").removesuffix("</xml>").replace(" A&amp;B ", "Cy")
+        home, documents = self.home_with(AT_THE_RESULT.format("Ada", 725), cy)
+
+        a, b = Copy(home), Copy(home)
+        # Each time, the first window waits at its title with the file as it was when it got there.
+        a.ask("look")
+        b.ask("continue 1")
+        b.ask("wait 4000")
+        b.tap("end_btn")  # Ada is finished and ranked.
+        a.ask("continue 1")
+        a.ask("wait 4000")
+        a.tap("end_btn")
+
+        b.ask("continue 2")
+        b.ask("key ctrl")
+        b.tap("next_btn")
+        b.tap("end_btn")  # Cy has played on a scene.
+        a.ask("continue 2")
+        self.assertEqual(a.ask("look")["scene"], "p1_6_0")
+
+        b.ask("continue 2")
+        b.ask("key ctrl")
+        b.tap("return_btn")
+        b.tap("end_btn")  # Cy back at the training, while the other window still plays her at the purchase.
+        a.tap("end_btn")
+        told = [text["text"] for text in a.ask("look")["texts"] if text["path"].startswith("notice")]
+        self.assertEqual(told, ["Saved in slot 3: another window saved in slot 2 meanwhile."])
+        for copy in a, b:
+            self.assertEqual(copy.close(), (0, ""))
+
+        games = [(game["farmers_name"], game.get("shuukai"), game["label"]) for game in dt_records(documents / "tefo_game.txt")]
+        self.assertEqual(games[:4], [("Ada", "4", "credit"), ("Cy", "1", "p1_7_1"), ("Cy", "1", "p1_6_0"), ("", None, "")])
+        ranking = dt_records(home / "storage/tefo/tefo_ranking.txt")
+        self.assertEqual([(entry["farmers_name"], entry["score"]) for entry in ranking], [("Ada", "8750")])
 
 
 if __name__ == "__main__":

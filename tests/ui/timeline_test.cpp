@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "app/application.h"
@@ -8,8 +10,10 @@
 namespace tefo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Timeline, CtrlShowsTheDebugPanelAndTheSteppingAidButNeverThatOnTheTitle) {
     Playtest play{SceneLabel::p1_14_0};
@@ -68,6 +72,8 @@ TEST(Timeline, AFailedSaveNamesWhatStandsInItsWay) {
     for (const char* in_the_way : {"documents/tefo/tefo_game.txt.new", "documents/tefo/tefo.lock"}) {
         Playtest play{SceneLabel::p1_14_0};
         const std::string saved = play.home.read("documents/tefo/tefo_game.txt");
+        // Continuing the game read the file under the lock, which made the lock file.
+        std::filesystem::remove(play.home / in_the_way);
         std::filesystem::create_directories(play.home / (std::string{in_the_way} + "/inside"));
         play.tap("end_btn");
         EXPECT_EQ(play.scene(), SceneLabel::p1_14_0) << in_the_way;
@@ -110,6 +116,29 @@ TEST(Timeline, ASaveThatAnotherCopyHoldsUpTooLongIsGivenUpAndCanBeTriedAgain) {
     other.let_go();
     play.tap("end_btn");
     EXPECT_EQ(play.scene(), SceneLabel::p0_0);
+}
+
+TEST(Timeline, AGameThatFindsEverySlotTakenByAnotherCopyIsNotSavedOverOne) {
+    std::string full;
+    for (int no = 1; no <= SaveSlots::game_max; ++no) {
+        full += fmt::format("<dt><no>{0}</no><farmers_name>Farmer {0}</farmers_name><label>p0_5</label></dt>", no);
+    }
+    // A game continued from its slot, and a new one that took the first free slot, both before the file filled up.
+    for (const bool continued : {true, false}) {
+        Playtest play{SceneLabel::p1_6_1};
+        if (!continued) {
+            play.home.write("documents/tefo/tefo_game.txt", "<xml></xml>");
+            play.off().core.new_game();
+            play.game().farmers_name = "Ada";
+        }
+        play.home.write("documents/tefo/tefo_game.txt", "<xml>" + full + "</xml>");
+        play.tap("end_btn");
+        EXPECT_EQ(play.scene(), SceneLabel::p1_6_1);
+        EXPECT_THAT(play.text("notice"), AllOf(HasSubstr("every slot"), HasSubstr("title"))) << continued;
+        EXPECT_THAT(play.home.read("documents/tefo/tefo_game.txt"),
+                    AllOf(HasSubstr("Farmer 1<"), Not(HasSubstr("Ada"))));
+        EXPECT_THAT(log::take_errors(), testing::Contains(HasSubstr("every slot holds another game")));
+    }
 }
 
 TEST(Timeline, ThePlayerIsToldOfARecordThatCannotBePlayed) {

@@ -18,20 +18,23 @@ int score_band(int total) {
     return 1 + static_cast<int>(missed);
 }
 
-void finish_game(GameCore& core, const Score& score) {
+bool finish_game(GameCore& core, const Score& score) {
     const int season = core.state.shuukai;
-    if (season >= kFinishedGame) return;
-    // Saved as finished before it is ranked: a game whose save fails is ranked when it is continued and saved.
-    core.state.shuukai = kFinishedGame;
-    if (!core.save_game_data(SceneLabel::credit)) {
-        core.state.shuukai = season;
-        return;
+    if (season < kFinishedGame) {
+        core.state.shuukai = kFinishedGame;
+        if (!core.save_game_data(SceneLabel::credit)) {
+            core.state.shuukai = season;
+            return false;
+        }
     }
-    core.set_ranking(score.total());
-    if (core.save_ranking_data()) return;
-    // Not ranked after all: saved as not yet finished, it is ranked when it is continued.
-    core.state.shuukai = season;
-    core.save_game_data(SceneLabel::credit);
+    // Continued at its result, the game may have been ranked by an earlier opening, or by another copy of the game.
+    if (season >= kFinishedGame || core.resumed_at_result()) {
+        core.rank_once(score.total());
+    } else {
+        core.set_ranking(score.total());
+        core.save_ranking_data();
+    }
+    return true;
 }
 
 }  // namespace tefo

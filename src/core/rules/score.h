@@ -24,8 +24,9 @@ inline constexpr std::array kScoreBands{30'000, 25'000, 20'000, 15'000, 7'000, 0
 /// From 1, the best, to 6.
 int score_band(int total);
 
-/// Saves the game as finished, then ranks it, unless that has been done before. When either write fails, the game is
-/// left, and saved where it can be, as not yet finished, so that continuing it ranks it then: it is ranked once.
-void finish_game(GameCore& core, const Score& score);
+/// Saves the game as finished, then ranks it, once. A game is ranked only once it is saved as finished; one that is
+/// saved so but not ranked, because the ranking could not be written or the game was stopped in between, is ranked
+/// when it is next continued. False when the game could not be saved, and so is neither finished nor ranked.
+bool finish_game(GameCore& core, const Score& score);
 
 }  // namespace tefo

@@ -20,7 +20,14 @@ constexpr int kInputGuardLayer = 1000;
 std::pair<Words, std::string> failed_write(PlayerFile file, const FileError& error) {
     using enum FileError::Reason;
     // The ranking's own words say that the game itself was saved.
-    if (file == PlayerFile::ranking) return {_("The game is saved, but the ranking could not be written."), ""};
+    if (file == PlayerFile::ranking) {
+        // Only a game saved as finished is ranked, and such a game is ranked when it is next continued.
+        return {_("Saved, but the ranking could not be written. The score will be entered when you continue this game."),
+                ""};
+    }
+    if (dynamic_cast<const SlotsFull*>(&error) != nullptr) {
+        return {_("Not saved: every slot holds another game. Delete one from the title to make room."), ""};
+    }
     switch (error.reason()) {
         case held_by_another_copy:
             return {_("Not saved: another copy of Tefo is writing the same files. Try again in a moment."), ""};
@@ -52,6 +59,9 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
     core.on_write_failed = [this](PlayerFile file, const FileError& error) {
         const auto [words, named] = failed_write(file, error);
         show_notice(words, named);
+    };
+    core.on_saved_elsewhere = [this](int own, int saved_in) {
+        show_notice(filled(_("Saved in slot {}: another window saved in slot {} meanwhile."), saved_in, own));
     };
     stage().on_any_click = [this](Point position) {
         if (waiting_.empty()) click_to_continue.speed_control_click(position);
@@ -98,10 +108,13 @@ void Root::show_notice(const Words& words, const std::string& file) {
     if (notice_) notice_->remove();
     const Size size{kStrip.w, kStrip.h + (file.empty() ? 0 : kFileLine)};
     Box& strip = place<Box>("notice", {250, 14}, size, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
-    strip.place<Text>("text", {30, 0}, Size{kStrip.w - 60, kStrip.h}, words, TextStyle{.color = palette::kCream});
+    // Clear of the rim; what does not fit one line takes two, in smaller letters.
+    constexpr Size kInset{30, 10};
+    strip.place<Text>("text", {kInset.w, kInset.h}, Size{kStrip.w - 2 * kInset.w, kStrip.h - 2 * kInset.h}, words,
+                      TextStyle{.color = palette::kCream, .min_size = 28, .line_height = 1.1});
     // Named in full, to be found.
     if (!file.empty()) {
-        strip.place<Text>("file", {30, kStrip.h - 8}, Size{kStrip.w - 60, kFileLine}, file,
+        strip.place<Text>("file", {kInset.w, kStrip.h - 8}, Size{kStrip.w - 2 * kInset.w, kFileLine}, file,
                           TextStyle{.size = 30, .color = palette::kCream, .weight = Weight::medium, .min_size = 18});
     }
     strip.after(kNoticeTime, [&strip] { strip.remove(); });

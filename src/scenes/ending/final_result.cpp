@@ -124,7 +124,11 @@ private:
         log::trace(fmt::format("point2 = {}", score.motivation_points));
         log::trace(fmt::format("point3 = {}", score.total()));
 
-        off().when_files_free(*this, [this] { finish_game(core(), score); });
+        off().when_files_free(*this, [this] {
+            if (!finish_game(core(), score)) {
+                off().show_notice(_("Neither saved nor ranked. Press Save & exit to try again."));
+            }
+        });
     }
 
     void show_ranking() {

@@ -49,12 +49,31 @@ TEST(FinalResult, AGameIsRankedAndSavedOnceHoweverOftenItIsReopened) {
     EXPECT_EQ(std::to_string(entries[0].score), total);
 }
 
-TEST(FinalResult, ThePlayerIsToldWhichFileCouldNotBeWritten) {
-    for (const auto& [folder, told] : {std::pair{"storage/tefo", "the ranking could not be written"},
-                                       {"documents/tefo", "Not saved: the file could not be written."}}) {
+/// Puts a file where a folder of the player's should be, so that no file can be written in it.
+void spoil(Playtest& play, const std::string& folder) {
+    std::filesystem::remove_all(play.home / folder);
+    play.home.write(folder, "a file where the folder should be");
+}
+
+TEST(FinalResult, ThePlayerIsToldWhatWasKept) {
+    struct Case {
+        const char* folder;
+        /// The disk fills up while the ranking is written, so that no later write goes through.
+        bool full_after = false;
+        const char* told;
+    };
+    for (const auto& [folder, full_after, told] : {Case{"storage/tefo", false, "will be entered when you continue"},
+                                                   Case{"storage/tefo", true, "will be entered when you continue"},
+                                                   Case{"documents/tefo", false, "Neither saved nor ranked"}}) {
         Playtest play{SceneLabel::credit, finished()};
-        std::filesystem::remove_all(play.home / folder);
-        play.home.write(folder, "a file where the folder should be");
+        spoil(play, folder);
+        if (full_after) {
+            auto& core = play.off().core;
+            core.on_write_failed = [&play, tell = core.on_write_failed](auto... failure) {
+                spoil(play, "documents/tefo");
+                tell(failure...);
+            };
+        }
         play.wait(2800_ms);
         EXPECT_THAT(play.text("notice"), testing::HasSubstr(told)) << folder;
         EXPECT_THAT(log::take_errors(), Contains(testing::HasSubstr(folder)));

@@ -263,6 +263,21 @@ TEST(SlotMenu, ASavedGameIsContinuedWithoutTheLetter) {
     EXPECT_EQ(play.game().money, 77);
 }
 
+TEST(SlotMenu, ShowsAndContinuesWhatAnotherCopySavedAfterTheTitleReadTheFile) {
+    Playtest play{SceneLabel::p0_5};
+    play.tap("end_btn");
+    // Another copy of the game finishes this game and saves one more.
+    play.home.write("documents/tefo/tefo_game.txt",
+                    "<xml><dt><no>1</no><farmers_name>Ada</farmers_name><farmers_type>1</farmers_type>"
+                    "<route_type>1</route_type><label>credit</label><shuukai>4</shuukai><money>725</money></dt>" +
+                        records(2).substr(records(1).size()) + "</xml>");
+    play.tap("main.house_view2");
+    EXPECT_TRUE(play.offers("main.fileMN.file2"));
+    play.tap("main.fileMN.file1");
+    play.tap("main.fileMN.ok_btn1");
+    EXPECT_EQ(play.scene(), SceneLabel::credit);
+}
+
 TEST(SlotMenu, WithTwentyGamesTheOneChosenLastMakesRoom) {
     for (const char* language : kLanguageWords) {
         Playtest play{{.language = language}};

@@ -57,6 +57,8 @@ void SlotMenu::open(const Words& heading) {
     ok_btn2.go_to("off");
     heading_.write(heading);
     off().main.offer_quit(false);
+    // Another window of the game may have saved since the title read the file.
+    core().reload_slots();
     put_file();
 }
 
