@@ -71,6 +71,26 @@ TEST(Sales, OnlyTheConfirmedPickCountsAndEachWorseOneCostsAPoint) {
               arrival.root_check1[kSalesScene] - judge_takings(play.game(), play.off().core.data).penalty);
 }
 
+TEST(Sales, TheSumShowsTheWeightOnceAndOkKeepsClearOfTheChoices) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{SceneLabel::p1_19_1, harvest(), {.language = language}};
+        play.await("main.man1_btn");
+        play.watch(1500_ms);
+        const auto texts = play.texts();
+        EXPECT_EQ(std::ranges::count(texts, std::string{"150"}, &ShownText::text), 1) << language;
+        play.tap("main.man1_btn");
+        const Target ok = play.await("main.ok_btn");
+        for (const char* choice : {"main.man1_btn", "main.man2_btn"}) {
+            const Target other = play.await(choice);
+            const double apart = std::abs(ok.at.x - other.at.x) - (ok.size.w + other.size.w) / 2;
+            EXPECT_GE(apart, 0) << language << ": " << choice;
+        }
+        sell_to(play, "main.man1_btn");
+        play.watch(1500_ms);
+        EXPECT_EQ(play.text("main.syukaku_1_num"), "150") << language << ": the tag has its weight again";
+    }
+}
+
 TEST(Sales, OffersAndTheHintWriteNumbersAsTheLanguageDoes) {
     struct Case {
         const char *language, *mark, *foreign_mark, *currency, *harvest;
