@@ -25,15 +25,17 @@ Catalog& current() {
     return catalog;
 }
 
-/// How a language sets a number's decimals and thousands apart.
+/// How a language sets a number's decimals and thousands apart, and how long a whole number must be to be grouped.
 struct Marks {
     std::string_view decimal, thousands;
+    std::size_t least_grouped;
 };
 
 Marks marks_of(std::string_view locale) {
-    if (locale == "fr") return {",", "\u00A0"};
-    if (locale == "es") return {",", "."};
-    return {".", ""};
+    // French and Spanish keep four figures together; French parts thousands with a narrow no-break space.
+    if (locale == "fr") return {",", "\u202F", 5};
+    if (locale == "es") return {",", ".", 5};
+    return {".", ",", 4};
 }
 
 }  // namespace
@@ -74,8 +76,7 @@ std::string number_for(std::string_view locale, double value) {
     const std::size_t point = digits.find('.');
     std::string whole = digits.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-    constexpr std::size_t kLeastGrouped = 5;
-    if (!marks.thousands.empty() && whole.size() >= kLeastGrouped) {
+    if (whole.size() >= marks.least_grouped) {
         for (std::size_t at = whole.size() - 3; at > 0; at = at > 3 ? at - 3 : 0) {
             whole.insert(at, marks.thousands);
         }
@@ -89,7 +90,7 @@ std::string plain_number(std::string_view locale, std::string_view shown) {
     const Marks marks = marks_of(locale);
     std::string plain;
     for (std::size_t at = 0; at < shown.size();) {
-        if (!marks.thousands.empty() && shown.substr(at).starts_with(marks.thousands)) {
+        if (shown.substr(at).starts_with(marks.thousands)) {
             at += marks.thousands.size();
         } else if (shown.substr(at).starts_with(marks.decimal)) {
             plain += '.';

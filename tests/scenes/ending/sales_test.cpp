@@ -95,8 +95,8 @@ TEST(Sales, OffersAndTheHintWriteNumbersAsTheLanguageDoes) {
     struct Case {
         const char *language, *mark, *foreign_mark, *currency, *harvest;
     };
-    for (const Case& c : {Case{"en", ".", ",", " tefo =", "12345"}, Case{"fr", ",", ".", " tefo =", "12\u00A0345"},
-                          Case{"jp", ".", ",", "テフォ =", "12345"}, Case{"sp", ",", ".", " tefo =", "12.345"}}) {
+    for (const Case& c : {Case{"en", ".", ",", " tefo =", "12,345"}, Case{"fr", ",", ".", " tefo =", "12\u202F345"},
+                          Case{"jp", ".", ",", "テフォ =", "12,345"}, Case{"sp", ",", ".", " tefo =", "12.345"}}) {
         SaveValues values = harvest();
         values["crop_vegetable"] = "12345,200";
         Playtest play{SceneLabel::p1_19_1, values, {.language = c.language}};
