@@ -7,8 +7,9 @@
 
 namespace tefo {
 
-/// A shelf of the shop with a row of panels and a tab on its top edge. At "demo" nothing on it acts; at "on" it is in front, and its
-/// arrows move a row that is longer than the shelf; at "off" its tab asks for it to be brought to the front.
+/// A shelf of the shop with a row of panels and a tab on its top edge. At "demo" nothing on it acts; at "on" it is in
+/// front, and its arrows move a row that is longer than the shelf; at "off" its tab asks for it to be brought to the
+/// front.
 class ShopStrip final : public Widget {
 public:
     struct Layout {

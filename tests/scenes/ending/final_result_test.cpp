@@ -68,8 +68,8 @@ TEST(FinalResult, CountersShowDebtAsNothingAndEveryDigitOfAFortune) {
 }
 
 TEST(FinalResult, CountersWriteTheScoreAsTheLanguageDoes) {
-    for (const auto& [language, points] : {std::pair{"en", "30,000"}, {"fr", "30\u202F000"}, {"jp", "30,000"},
-                                           {"sp", "30.000"}}) {
+    for (const auto& [language, points] :
+         {std::pair{"en", "30,000"}, {"fr", "30\u202F000"}, {"jp", "30,000"}, {"sp", "30.000"}}) {
         Playtest play{SceneLabel::credit, finished("3000"), {.language = language}};
         play.watch(6000_ms);
         EXPECT_EQ(play.text("main.main.count_p1"), points) << language;

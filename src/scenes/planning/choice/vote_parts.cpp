@@ -67,8 +67,8 @@ void VoteCaption::show(Words words) {
     const double width =
         std::min(lay_out_text(words.str(), kCaption, kStyle)->extent().w + 2 * kPad, kCaption.w + 2 * kPad);
     remove_children();
-    Box& note = place<Box>("", {-width / 2, 0}, Size{width, kCaption.h},
-                           BoxStyle{palette::kCream, 24, palette::kDeepLeaf, 5});
+    Box& note =
+        place<Box>("", {-width / 2, 0}, Size{width, kCaption.h}, BoxStyle{palette::kCream, 24, palette::kDeepLeaf, 5});
     note.place<Text>("nm", {kPad, 0}, Size{width - 2 * kPad, kCaption.h}, std::move(words), kStyle);
     visible = true;
 }
