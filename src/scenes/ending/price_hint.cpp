@@ -12,6 +12,8 @@ constexpr Size kSheet{1310, 340};
 constexpr double kSumTop = 96;
 constexpr double kSumHeight = 104;
 constexpr double kPad = 26;
+/// Wide enough for "?" to stand on a plate of its own.
+constexpr double kNarrowestPlate = 200;
 /// Between a plate and the sign that follows it.
 constexpr double kSignWidth = 84;
 constexpr TextStyle kOnPlate{.size = 70, .color = palette::kCream, .align = Align::left, .weight = Weight::heavy};
@@ -26,7 +28,7 @@ std::string with_sign_after(const std::string& number, const std::string& sign, 
     const double sign_width = extent_of(sign, kOnPlate).w;
     const double space = extent_of(number + " " + sign, kOnPlate).w - extent_of(number, kOnPlate).w - sign_width;
     const double spacing = std::max(pad + (kSignWidth - sign_width) / 2 - space, 1.0);
-    return fmt::format("{}<font spacing=\"{:.0f}\"> </font><font color=\"#{:06X}\">{}</font>", number, spacing,
+    return fmt::format(R"({}<font spacing="{:.0f}"> </font><font color="#{:06X}">{}</font>)", number, spacing,
                        palette::kInk.rgb, sign);
 }
 
@@ -35,7 +37,7 @@ std::string with_sign_after(const std::string& number, const std::string& sign, 
 double place_term(Node& hint, double left, Color color, std::string_view name, const std::string& number,
                   const Words& meaning, const std::string& sign = {}) {
     const double number_width = extent_of(number, kOnPlate).w;
-    const double width = std::max(number_width + 2 * kPad, 200.0);
+    const double width = std::max(number_width + 2 * kPad, kNarrowestPlate);
     const double inset = (width - number_width) / 2;
     Node& term = hint.place("", {left, kSumTop});
     term.place<Box>("", {}, Size{width, kSumHeight}, BoxStyle{color, 24});

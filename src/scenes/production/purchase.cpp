@@ -102,7 +102,6 @@ void Purchase::furnish_counter() {
     counter.covers = true;
     counter.hit_area = Rect{0, kCounterTop, kStage.w, kStage.h - kCounterTop};
     place<Figure>("cast_all", {116, 1304}, cast::kFarmer, Facing::right, 0.85).has_shadow = false;
-    under_com.visible = is_quality_seed(vege_dt[1].item);
     alert1.place<Text>("text", {50, 20}, Size{900, 200},
                        _("Buy your seed first! This would leave too little money for it."),
                        TextStyle{.size = 54, .color = palette::kCream});
