@@ -25,17 +25,16 @@ Catalog& current() {
     return catalog;
 }
 
-/// How a language sets a number's decimals and thousands apart, and how long a whole number must be to be grouped.
+/// How a language sets a number's decimals and thousands apart.
 struct Marks {
     std::string_view decimal, thousands;
-    std::size_t least_grouped;
 };
 
 Marks marks_of(std::string_view locale) {
-    // French and Spanish keep four figures together; French parts thousands with a narrow no-break space.
-    if (locale == "fr") return {",", "\u202F", 5};
-    if (locale == "es") return {",", ".", 5};
-    return {".", ",", 4};
+    // French parts thousands with a narrow no-break space.
+    if (locale == "fr") return {",", "\u202F"};
+    if (locale == "es") return {",", "."};
+    return {".", ","};
 }
 
 }  // namespace
@@ -76,7 +75,9 @@ std::string number_for(std::string_view locale, double value) {
     const std::size_t point = digits.find('.');
     std::string whole = digits.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-    if (whole.size() >= marks.least_grouped) {
+    // From four figures, so that "7000" and "15.000" in one list are written alike.
+    constexpr std::size_t kLeastGrouped = 4;
+    if (whole.size() >= kLeastGrouped) {
         for (std::size_t at = whole.size() - 3; at > 0; at = at > 3 ? at - 3 : 0) {
             whole.insert(at, marks.thousands);
         }

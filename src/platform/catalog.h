@@ -14,9 +14,9 @@ int catalog_edition();
 /// The locale of the catalog in use: "en", "fr", "ja" or "es".
 std::string_view catalog_locale();
 
-/// `value` as a reader of `locale` expects it, in its shortest form with a leading minus sign: "1.5", "1,234" and
-/// "23,450" in English and Japanese, "1,5", "1234" and "23 450" (with a narrow no-break space) in French, "1,5",
-/// "1234" and "23.450" in Spanish. Every number that the game shows or fills into its words is written so.
+/// `value` as a reader of `locale` expects it, in its shortest form with a leading minus sign: "1.5" and "23,450" in
+/// English and Japanese, "1,5" and "23 450" (with a narrow no-break space) in French, "1,5" and "23.450" in Spanish.
+/// Thousands are set apart from four figures on, and every number that the game shows is written so.
 std::string number_for(std::string_view locale, double value);
 
 /// The same in the current language.
