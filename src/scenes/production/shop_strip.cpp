@@ -43,7 +43,7 @@ ShopStrip::ShopStrip(const Place& place, const Layout& layout)
     Box& tab =
         sel_btn.face.place<Box>("", Rect::centred(kTab).corner(), kTab, BoxStyle{layout.color, 32, palette::kCream, 6});
     tab.place<Box>("", {22, 14}, Size{88, 88}, BoxStyle{palette::kCream, 44}).place<Picture>("", {44, 44}, layout.icon);
-    tab.place<Text>("title", {118, 0}, Size{kTab.w - 190, kTab.h}, layout.title,
+    tab.place<Text>("title", {126, 0}, Size{kTab.w - 198, kTab.h}, layout.title,
                     TextStyle{.size = 52, .color = palette::kCream, .weight = Weight::heavy});
     Picture& hand = tab.place<Picture>("", {kTab.w - 52, 28}, "ui/kit#pointing-hand", 0.42);
 
