@@ -7,7 +7,7 @@
 namespace tefo {
 namespace {
 
-constexpr Size kCaption{1240, 66};
+constexpr Size kCaption{1240, 60};
 
 }  // namespace
 
@@ -63,7 +63,7 @@ VoteCaption::VoteCaption(const Place& place) : Node{place} {
 void VoteCaption::show(Words words) {
     // A note on the table, as wide as its words, in the look of the game's other notes.
     constexpr double kPad = 40;
-    constexpr TextStyle kStyle{.size = 42};
+    constexpr TextStyle kStyle{.size = 40};
     const double width =
         std::min(lay_out_text(words.str(), kCaption, kStyle)->extent().w + 2 * kPad, kCaption.w + 2 * kPad);
     remove_children();
