@@ -31,9 +31,10 @@ struct Marks {
 };
 
 Marks marks_of(std::string_view locale) {
-    if (locale == "fr") return {",", "\u00A0"};
+    // French parts thousands with a narrow no-break space.
+    if (locale == "fr") return {",", "\u202F"};
     if (locale == "es") return {",", "."};
-    return {".", ""};
+    return {".", ","};
 }
 
 }  // namespace
@@ -74,8 +75,9 @@ std::string number_for(std::string_view locale, double value) {
     const std::size_t point = digits.find('.');
     std::string whole = digits.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-    constexpr std::size_t kLeastGrouped = 5;
-    if (!marks.thousands.empty() && whole.size() >= kLeastGrouped) {
+    // From four figures, so that "7000" and "15.000" in one list are written alike.
+    constexpr std::size_t kLeastGrouped = 4;
+    if (whole.size() >= kLeastGrouped) {
         for (std::size_t at = whole.size() - 3; at > 0; at = at > 3 ? at - 3 : 0) {
             whole.insert(at, marks.thousands);
         }
@@ -89,7 +91,7 @@ std::string plain_number(std::string_view locale, std::string_view shown) {
     const Marks marks = marks_of(locale);
     std::string plain;
     for (std::size_t at = 0; at < shown.size();) {
-        if (!marks.thousands.empty() && shown.substr(at).starts_with(marks.thousands)) {
+        if (shown.substr(at).starts_with(marks.thousands)) {
             at += marks.thousands.size();
         } else if (shown.substr(at).starts_with(marks.decimal)) {
             plain += '.';

@@ -14,16 +14,16 @@ int catalog_edition();
 /// The locale of the catalog in use: "en", "fr", "ja" or "es".
 std::string_view catalog_locale();
 
-/// `value` as a reader of `locale` expects it, in its shortest form: "1.5" and "23450" in English and Japanese, "1,5"
-/// and "23 450" (with a no-break space) in French, "1,5" and "23.450" in Spanish. Four digits stand together in every
-/// language, and a minus sign leads.
+/// `value` as a reader of `locale` expects it, in its shortest form with a leading minus sign: "1.5" and "23,450" in
+/// English and Japanese, "1,5" and "23 450" (with a narrow no-break space) in French, "1,5" and "23.450" in Spanish.
+/// Thousands are set apart from four figures on, and every number that the game shows is written so.
 std::string number_for(std::string_view locale, double value);
 
 /// The same in the current language.
 std::string shown_number(double value);
 
 /// What `number_for(locale, …)` wrote, with a point for decimals and nothing between thousands: "23.450" in Spanish
-/// gives "23450", and "1,5" gives "1.5".
+/// and "23,450" in English give "23450", and "1,5" gives "1.5".
 std::string plain_number(std::string_view locale, std::string_view shown);
 
 /// Something to show: a line of the catalog, which follows the language, or text that stands as it is.

@@ -22,7 +22,7 @@ struct TextStyle {
     double min_size = 36;
     /// A rim around the letters, for text that lies on a picture.
     Color outline = {0, 0};
-    /// Reads `<br>`, `<b>` and `<font color size>`. Bad markup shows as plain text.
+    /// Reads `<br>`, `<b>` and `<font color size spacing>`. Bad markup shows as plain text.
     bool rich = false;
     /// From one baseline to the next, in sizes of the letters.
     double line_height = 1.28;

@@ -141,6 +141,15 @@ TEST(TextBlock, WrapsJapaneseBetweenPhrasesWhereThereIsRoom) {
     EXPECT_TRUE(lay_out_text("市場でジャガイモをお店に売る", {290, 104}, {.size = 40, .min_size = 40})->fits());
 }
 
+TEST(TextBlock, SpacedLettersStandApartOnTheSameLine) {
+    const TextStyle style{.size = 60, .rich = true};
+    const auto plain = lay_out_text("2 =", {1400, 100}, style);
+    const auto spaced = lay_out_text(R"(2<font spacing="40"> </font>=)", {1400, 100}, style);
+    EXPECT_NEAR(spaced->extent().w - plain->extent().w, 40, 2);
+    EXPECT_EQ(spaced->extent().h, plain->extent().h);
+    EXPECT_EQ(spaced->plain_text(), "2 =");
+}
+
 TEST(TextBlock, ReadsMarkupOnlyWhenAskedAndOnlyWhenItIsSound) {
     struct Case {
         std::string text;

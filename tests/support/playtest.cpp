@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <regex>
 
 #include "platform/log.h"
 
@@ -33,8 +34,12 @@ void Playtest::check_look() {
     // Painting finds the pictures that are missing.
     Frame frame;
     stage().paint(frame);
+    // Five figures in a row are a number that was not written as the language writes it.
+    static const std::regex kUngrouped{"[0-9]{5}"};
     for (const ShownText& shown : texts()) {
         EXPECT_TRUE(shown.fits) << to_text(scene()) << ' ' << shown.path << " does not fit: " << shown.text;
+        EXPECT_FALSE(std::regex_search(shown.text, kUngrouped))
+            << to_text(scene()) << ' ' << shown.path << " writes a number without its thousands: " << shown.text;
     }
     if (const char* folder = std::getenv("TEFO_SHOTS")) {
         static int shots = 0;

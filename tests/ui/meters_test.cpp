@@ -137,7 +137,7 @@ TEST(MeterColumn, FitsItsWordsInEveryLanguage) {
         for (const char* label : {"on2", "in"}) {
             column.motiv.go_to(label);
             play.watch(500_ms);
-            EXPECT_EQ(play.text("column.motiv.kaz"), "1234");
+            EXPECT_EQ(plain_number(catalog_locale(), play.text("column.motiv.kaz")), "1234") << language;
         }
         column.motiva.go_to("in");
         play.watch(500_ms);

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/snapshot.h"
 #include "playtest/roads.h"
+#include "scenes/opening/introduction/hen.h"
 #include "ui/dog.h"
 #include "ui/figure.h"
 #include "ui/meter_face.h"
@@ -66,8 +67,10 @@ std::set<std::string> cast_names() {
     for (const auto& file : fs::directory_iterator{art_folder() + "/cast"}) {
         if (file.path().extension() == ".svg") names.insert(file.path().stem());
     }
+    // Not figures: the faces are parts of them, and the dog and the hen are animals with clips of their own.
     names.erase("faces");
     names.erase("dog");
+    names.erase("hen");
     return names;
 }
 
@@ -106,7 +109,7 @@ void draw_parts(Driver& driver, const fs::path& out) {
         }
     }
     {
-        Sheet sheet{driver, out / "moods-and-dog", 6, 3};
+        Sheet sheet{driver, out / "moods-and-animals", 7, 3};
         for (const char* mood :
              {"me", "look", "nom0", "nom1", "kurukuru", "smile0", "smile1", "smile2", "shock0", "sad0", "sad1"}) {
             sheet.add_cell(mood).place<MeterFace>("", {0, -120}).go_to(mood);
@@ -114,6 +117,7 @@ void draw_parts(Driver& driver, const fs::path& out) {
         for (const char* idle : {"r0", "r1", "r2", "r2b", "r3", "r4", "kaiten"}) {
             sheet.add_cell(idle).place<Dog>("").go_to(idle);
         }
+        sheet.add_cell("hen").place<Hen>("", Point{}, Facing::right);
     }
     GameState& game = driver.off().core.state;
     game.bak_motivation_skill = 7;

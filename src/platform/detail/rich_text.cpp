@@ -29,6 +29,9 @@ bool append_children(const pugi::xml_node& parent, double scale, int depth, Styl
         if (const double size = node.attribute("size").as_double(); size > 0 && size < kLargest) {
             apply(pango_attr_size_new_absolute(pango_units_from_double(size * scale)));
         }
+        if (const double spacing = node.attribute("spacing").as_double(); spacing > 0 && spacing < kLargest) {
+            apply(pango_attr_letter_spacing_new(static_cast<int>(pango_units_from_double(spacing * scale))));
+        }
     }
     return true;
 }

@@ -13,7 +13,7 @@ struct StyledText {
     Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
 };
 
-/// Reads `<br>`, `<b>` and `<font color="#RRGGBB" size="40">`, with the sizes multiplied by `scale`.
+/// Reads `<br>`, `<b>` and `<font color="#RRGGBB" size="40" spacing="12">`, with the sizes multiplied by `scale`.
 /// Text whose markup is anything else, or is not closed, comes back as it stands.
 StyledText read_rich_text(const std::string& markup, double scale);
 

@@ -81,7 +81,7 @@ void SumSlip::write(const Accounts& accounts, Step first) {
                               .valign = VAlign::bottom,
                               .weight = Weight::heavy});
         const int total = total_of(step, accounts);
-        place<Text>("total", {kWords, y + 98}, Size{kSize.w - kWords - 12, 62}, std::to_string(total),
+        place<Text>("total", {kWords, y + 98}, Size{kSize.w - kWords - 12, 62}, shown_number(total),
                     TextStyle{.size = 56,
                               .color = total < 0 ? palette::kDeepTomato : palette::kInk,
                               .align = Align::left,

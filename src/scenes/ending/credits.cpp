@@ -42,7 +42,7 @@ Credits::Credits(const Place& place) : Node{place} {
         double height;
     };
     // The story, the pictures and the music lead; what the game is built with follows as a small colophon.
-    const std::array entries{Entry{_("Story, pictures and music"), _("Made for Tefo, and for all who farm."), 70},
+    const std::array entries{Entry{_("Story, pictures and music"), _("The Tefo team"), 70},
                              Entry{_("Typeface"), "M PLUS 2 (M+ FONTS Project)", 70},
                              Entry{_("Instruments"), "MuseScore General SoundFont", 70}};
     double top = 96;

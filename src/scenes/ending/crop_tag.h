@@ -11,6 +11,12 @@ public:
     using Node::Node;
 
     void show(int vegeNo, int harvest, int quality);
+    /// Leaves the weight to a sum that shows it already, and gives the stars the sign's whole width.
+    void show_weight(bool shown);
+
+private:
+    Node* weight_ = nullptr;
+    Node* stars_ = nullptr;
 };
 
 }  // namespace tefo

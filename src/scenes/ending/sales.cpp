@@ -14,8 +14,9 @@ namespace {
 
 using enum Side;
 
-constexpr double kRightX = 1450;
-constexpr double kLeftX = 290;
+/// Far enough in from the right that the right buyer's Choose keeps clear of OK.
+constexpr double kRightX = 1380;
+constexpr double kLeftX = 270;
 constexpr double kMiddleX = (kRightX + kLeftX) / 2;
 constexpr double kFamilyScale = 0.82;
 /// A step behind the basket, so that its tag hides nobody's feet.
@@ -118,7 +119,7 @@ private:
         both_faces(67, "f2");
         at(68).run([this] { put_ans(); });
         at(71).run([this] { offer_choice(); });
-        at(72).run([this] { next_ex.reveal(); });
+        at(72).run([this] { reveal_sum(); });
         both_faces(81, "f6");
         at(82).astop();
         script_pick(84, "ans1", right);
@@ -253,12 +254,18 @@ private:
     void show_pick(Side picked) {
         turn_to(picked);
         // A quick player picks before the hint has come.
-        if (!next_ex.visible) next_ex.reveal();
+        if (!next_ex.visible) reveal_sum();
         for (const Side side : {right, left}) {
             on(side).ans_panel.mark(side == picked);
             on(side).man_btn.hold_down(side == picked);
             on(side).man_btn.beckon(false);
         }
+    }
+
+    /// The sum starts from the weight, which the tag then leaves to it.
+    void reveal_sum() {
+        next_ex.reveal();
+        tag.show_weight(false);
     }
 
     void click_ans(Side side) {
@@ -269,6 +276,7 @@ private:
         ok_btn.go_to("off");
         on_right.man_btn.visible = on_left.man_btn.visible = false;
         next_ex.set({.alpha = 0, .visible = false});
+        tag.show_weight(true);
         dismiss(other(side));
         go_to("next_v0");
     }

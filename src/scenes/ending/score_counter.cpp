@@ -1,7 +1,5 @@
 #include "scenes/ending/score_counter.h"
 
-#include <algorithm>
-
 namespace tefo {
 namespace {
 
@@ -16,25 +14,17 @@ ScoreCounter::ScoreCounter(const Place& place, Color color)
 }
 
 void ScoreCounter::write(int number) {
-    show_digits(std::to_string(number));
+    show_digits(shown_number(number));
     windows_.set({.scale = 1.12});
     windows_.tween({.scale = 1}, Easing::HIDE_DURATION);
 }
 
-void ScoreCounter::show_digits(const std::string& digits) {
-    const int length = static_cast<int>(digits.size());
-    const int places = std::max(6, length);
-    const Size window{kInside.w / places - 6, kInside.h};
+void ScoreCounter::show_digits(const std::string& number) {
     windows_.remove_children();
     windows_.place<Box>("", kFrame.corner(), kFrame.size(), BoxStyle{color_, 22});
-    for (int k = 1; k <= places; ++k) {
-        const Point corner{kInside.right() - k * (window.w + 6) + 3, kInside.y};
-        windows_.place<Box>("", corner, window, BoxStyle{palette::kWhite.faded(k <= length ? 1 : 0.22), 12});
-        if (k > length) continue;
-        windows_.place<Text>("count" + std::to_string(k), corner - Point{0, 12}, Size{window.w, window.h + 20},
-                             digits.substr(length - k, 1),
-                             TextStyle{.size = 80, .color = color_, .weight = Weight::heavy});
-    }
+    windows_.place<Box>("", kInside.corner(), kInside.size(), BoxStyle{palette::kWhite, 14});
+    windows_.place<Text>("count", kInside.corner() - Point{0, 6}, Size{kInside.w, kInside.h + 12}, number,
+                         TextStyle{.size = 80, .color = color_, .weight = Weight::heavy});
 }
 
 }  // namespace tefo

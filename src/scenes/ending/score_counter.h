@@ -4,8 +4,8 @@
 
 namespace tefo {
 
-/// A whole number in a row of six windows, or more and narrower ones when it needs them, with a crowd behind it.
-/// Its position is its centre.
+/// A whole number in one window, written as the language writes it, with a crowd behind it. Its position is its
+/// centre.
 class ScoreCounter final : public Node {
 public:
     ScoreCounter(const Place& place, Color color);
@@ -15,7 +15,7 @@ public:
     void write(int number);
 
 private:
-    void show_digits(const std::string& digits);
+    void show_digits(const std::string& number);
 
     Color color_;
     Node& windows_;

@@ -45,7 +45,8 @@ const Partner& partner_numbered(int number) {
           _("Now that we have met, you feed your crops better, and the harvest grows.")},
          "ui/kit#input-fertiliser"},
         {"partner-middleman",
-         _("Middle man"),
+         // Not "middle man", which in English reads as one of the Middles.
+         _("Crop buyer"),
          {_("I fetch crops from the farm and sell them in town. I pay more for a steady supply."),
           _("Ask my price by the kilo, watch the weighing, and ask another buyer too. I do not mind!"),
           _("Now that we have met, you know how buyers think, and your crops fetch more.")},

@@ -27,13 +27,17 @@ CardBack::CardBack(const Place& place)
       emblem_{sheet_.place<Picture>("")},
       name_plate_{place_name_plate(sheet_)},
       vote_name_{name_plate_.place<Text>("vote_name", kNameBox.corner(), kNameBox.size(), Words{}, kNameStyle)},
-      vote_num_{sheet_.place<Text>("vote_num", {-8, -104}, Size{84, 130}, Words{},
+      // The count of YES votes, under the caption of the button that casts them.
+      vote_yes_{sheet_.place<Text>("vote_yes", {-96, -124}, Size{192, 52}, _("YES"),
+                                   TextStyle{.size = 36, .color = palette::kCream, .weight = Weight::heavy})},
+      vote_num_{sheet_.place<Text>("vote_num", {-100, -74}, Size{200, 124}, Words{},
                                    TextStyle{.size = 100, .color = palette::kDeepLeaf, .weight = Weight::heavy})} {
     crop_on_.visible = name_plate_.visible = false;
     const auto look = [this](int frame, std::string_view label, std::string_view emblem) {
         add_label(frame, label);
         add_script(frame, [this, label, emblem] {
             sheet_.visible = label != "off";
+            vote_yes_.visible = label == "on2";
             emblem_.show(emblem.empty() ? nullptr : art_image(emblem));
         });
     };

@@ -24,6 +24,7 @@ private:
     Picture& emblem_;
     Node& name_plate_;
     Text& vote_name_;
+    Text& vote_yes_;
     Text& vote_num_;
 };
 

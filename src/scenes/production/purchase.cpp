@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kSeedPanels = 12;
 constexpr double kSeedStep = 420;
-/// Where the tool shelf waits, with only its tab above the counter.
-constexpr double kParked = 740;
 constexpr double kCounterTop = 868;
 constexpr Rect kReceipt{820, 896, 420, 168};
 
@@ -35,20 +33,26 @@ ShopStrip::Layout tool_shelf() {
     return {_("Tools"), "ui/kit#input-hoe", palette::kDeepLake, 1080, kToolCount, kToolCount, 304};
 }
 
-Node& place_note(Node& scene, std::string_view name, Rect where, const Words& words, double text_size) {
-    Box& note = scene.place<Box>(name, where.corner(), where.size(), BoxStyle{palette::kCream, 24});
-    note.place<Text>("text", {16, 0}, Size{where.w - 32, where.h}, words, TextStyle{.size = text_size});
-    return note;
-}
-
-/// A tab under the seed shelf, in its colour, so that it reads as the shelf's own label rather than as a hint.
+/// A tab under the seed shelf, in its colour, so that it reads as the shelf's own label rather than as a hint. Its
+/// words keep clear of the shelf's edge.
 Node& place_shelf_tab(Node& scene, std::string_view name, Rect where, const Words& words) {
     constexpr double kUnder = 24;
+    constexpr double kClear = 10;
     Box& tab = scene.place<Box>(name, where.corner() - Point{0, kUnder}, Size{where.w, where.h + kUnder},
                                 BoxStyle{palette::kDeepLeaf, 24});
-    tab.place<Text>("text", {16, kUnder}, Size{where.w - 32, where.h}, words,
+    tab.place<Text>("text", {16, kUnder + kClear}, Size{where.w - 32, where.h - 2 * kClear}, words,
                     TextStyle{.size = 36, .color = palette::kCream});
     return tab;
+}
+
+/// What the farmer says beside the counter, about the shelf in front.
+Text& place_hint(Node& scene) {
+    const Rect where{230, kReceipt.y, 570, kReceipt.h};
+    Box& note = scene.place<Box>("last_com", where.corner(), where.size(), BoxStyle{palette::kCream, 24});
+    Box& tail = note.place<Box>("", {0, 22}, Size{34, 34}, BoxStyle{palette::kCream, 5});
+    tail.rotation = 45;
+    tail.set_layer(-1);
+    return note.place<Text>("text", {16, 0}, Size{where.w - 32, where.h}, Words{}, TextStyle{.size = 38});
 }
 
 HelpBoard& place_help(Node& scene) {
@@ -65,11 +69,13 @@ HelpBoard& place_help(Node& scene) {
 
 Purchase::Purchase(const Place& where)
     : Scene{where, "shop-inside"},
-      s_panel1{place<ShopStrip>("s_panel1", {}, seed_shelf())},
-      under_com{place_shelf_tab(*this, "under_com", {230, 740, 570, 100},
+      shelves_{place("")},
+      s_panel1{shelves_.place<ShopStrip>("s_panel1", {}, seed_shelf())},
+      under_com{place_shelf_tab(*this, "under_com", {230, 752, 570, 116},
                                 _("High-quality seed costs more, but yields more."))},
-      s_panel2{place<ShopStrip>("s_panel2", {}, tool_shelf())},
+      s_panel2{shelves_.place<ShopStrip>("s_panel2", {}, tool_shelf())},
       counter{place<Picture>("", {}, "production/shop#counter")},
+      hint_{place_hint(*this)},
       cart_list{place<Box>("", kReceipt.corner(), kReceipt.size(), BoxStyle{palette::kCream, 24})},
       cart{place<Cart>("cart")},
       motiv{place<MoneyMeter>("motiv", MoneyMeter::kCorner)},
@@ -96,12 +102,6 @@ void Purchase::furnish_counter() {
     counter.covers = true;
     counter.hit_area = Rect{0, kCounterTop, kStage.w, kStage.h - kCounterTop};
     place<Figure>("cast_all", {116, 1304}, cast::kFarmer, Facing::right, 0.85).has_shadow = false;
-    Node& reminder = place_note(*this, "last_com", {230, kReceipt.y, 570, kReceipt.h},
-                                _("Start with seed: one packet for each crop."), 38);
-    Box& tail = reminder.place<Box>("", {0, 22}, Size{34, 34}, BoxStyle{palette::kCream, 5});
-    tail.rotation = 45;
-    tail.set_layer(-1);
-    under_com.visible = is_quality_seed(vege_dt[1].item);
     alert1.place<Text>("text", {50, 20}, Size{900, 200},
                        _("Buy your seed first! This would leave too little money for it."),
                        TextStyle{.size = 54, .color = palette::kCream});
@@ -126,7 +126,7 @@ void Purchase::furnish_campaign() {
 void Purchase::script_demonstration() {
     Node& seed_row = s_panel1.s_panel;
     Node& tool_row = s_panel2.s_panel;
-    at(1).aplay(3).set(seed_row, {.x = kStage.w}).set(s_panel2, {.y = kParked}).set(tool_row, {.x = kStage.w});
+    at(1).aplay(3).set(seed_row, {.x = kStage.w}).set(tool_row, {.x = kStage.w}).run([this] { open_shelf(false); });
     at(1).set(ex, {.alpha = 0, .visible = false}).hide(next_btn);
     at(3).run([this] { set_demo(); });
     at(4).slide(seed_row, {.x = -2 * kSeedStep});
@@ -139,8 +139,8 @@ void Purchase::script_demonstration() {
     at(9).music("p8").jump("demo_in");
     at(10, "demo_in").aplay(20).slide(seed_row, {.x = 0}, Easing::HIDE_DURATION);
     for (int k = 1; k <= 6; ++k) at(10 + k).slide(seed_row, {.x = -kSeedStep * k}, Easing::HIDE_DURATION);
-    at(17).slide(s_panel2, {.y = 0}).slide(tool_row, {.x = 0});
-    at(20).set(seed_row, {.x = kStage.w}).slide(seed_row, {.x = 0}).slide(s_panel2, {.y = kParked});
+    at(17).run([this] { open_shelf(true); }).slide(tool_row, {.x = 0});
+    at(20).run([this] { open_shelf(false); }).set(seed_row, {.x = kStage.w}).slide(seed_row, {.x = 0});
     at(21).astop();
 }
 
@@ -159,12 +159,10 @@ void Purchase::script_shop() {
         after(thirtieths(30), [this] { music("p5"); });
     });
     at(23).slide(s_panel1.s_panel, {.x = 0}, Easing::HIDE_DURATION).send(s_panel1, "on");
-    at(23).slide(s_panel2, {.y = kParked}).send(s_panel2, "off").send(help_btn, "on");
-    at(27, "p1").aplay(10).run([this] { put_cart(seeds_); }).send(s_panel1, "on");
-    at(27).slide(s_panel2, {.y = kParked}).send(s_panel2, "off");
+    at(23).run([this] { open_shelf(false); }).send(s_panel2, "off").send(help_btn, "on");
+    at(27, "p1").aplay(10).run([this] { open_shelf(false); }).send(s_panel1, "on").send(s_panel2, "off");
     at(31).astop();
-    at(33, "p2").aplay(10).run([this] { put_cart(tools_); }).send(s_panel1, "off");
-    at(33).slide(s_panel2, {.y = 0}).send(s_panel2, "on");
+    at(33, "p2").aplay(10).run([this] { open_shelf(true); }).send(s_panel1, "off").send(s_panel2, "on");
     at(37).astop();
 
     at(39, "game over").aplay(10).send(motiv, "over").music("taiki").send(help_btn, "off");
@@ -257,6 +255,15 @@ void Purchase::refuse() {
     });
 }
 
+void Purchase::open_shelf(bool tools) {
+    s_panel1.stand(!tools);
+    s_panel2.stand(tools);
+    under_com.visible = !tools && is_quality_seed(vege_dt[1].item);
+    hint_.write(tools ? _("Pesticide and tools, from the suppliers you met.")
+                      : _("Start with seed: one packet for each crop."));
+    put_cart(tools ? tools_ : seeds_);
+}
+
 void Purchase::move_to_cart(ShopPanel& panel, const Bought& item, CartLines& lines) {
     panel.mark_bought();
     motiv.go_to("on2");
@@ -275,7 +282,8 @@ void Purchase::put_cart(const CartLines& lines) {
     constexpr double kHead = 46;
     constexpr Size kLine{kReceipt.w / 2, kReceipt.h - kHead};
     cart_list.remove_children();
-    cart_list.visible = !lines.empty();
+    // Once anything is bought the receipt stays, listing what came from the shelf in front.
+    cart_list.visible = !seeds_.empty() || !tools_.empty();
     // A receipt: headed like the shelf that it was bought from, with each thing and its price on one line.
     const bool seed = &lines == &seeds_;
     cart_list.place<Box>("", {}, Size{kReceipt.w, kHead + 24},
@@ -283,6 +291,10 @@ void Purchase::put_cart(const CartLines& lines) {
     cart_list.place<Box>("", {0, kHead}, Size{kReceipt.w, 24}, BoxStyle{palette::kCream});
     cart_list.place<Text>("head", {16, 0}, Size{kReceipt.w - 32, kHead}, _("In your cart"),
                           TextStyle{.size = 36, .color = palette::kCream});
+    if (lines.empty()) {
+        cart_list.place<Text>("empty", {16, kHead}, Size{kReceipt.w - 32, kLine.h}, _("Nothing from this shelf yet."),
+                              TextStyle{.size = 36, .color = palette::kDeepSoil});
+    }
     for (int j = 1; j <= std::min(static_cast<int>(lines.size()), 2); ++j) {
         const Bought& item = lines[j - 1];
         Node& line = cart_list.place("", {kLine.w * (j - 1), kHead});
@@ -290,7 +302,7 @@ void Purchase::put_cart(const CartLines& lines) {
         line.place<Picture>(fmt::format("obj_name{}", seed ? j : j + 2), {58, kLine.h / 2}, item.art, 0.44);
         line.place<Picture>(fmt::format("tefoM{}", j), {128, kLine.h / 2}, "ui/kit#coin", 0.42);
         line.place<Text>(fmt::format("last_vegi{}_txt", j), {150, 0}, Size{kLine.w - 154, kLine.h},
-                         std::to_string(whole(item.price)),
+                         shown_number(whole(item.price)),
                          TextStyle{.size = 48, .align = Align::left, .weight = Weight::heavy});
     }
 }

@@ -42,6 +42,8 @@ private:
     void buy_seed(int number);
     void buy_tool(int tool);
     void refuse();
+    /// Brings one shelf before the other, and says what the shelf in front is for.
+    void open_shelf(bool tools);
     void move_to_cart(ShopPanel& panel, const Bought& item, CartLines& lines);
     /// Lists the first two things of a kind.
     void put_cart(const CartLines& lines);
@@ -52,10 +54,13 @@ private:
     CartLines tools_;
     TimerId alert_watch_ = TimerId::none;
 
+    /// The two shelves, one before the other; their tabs stand side by side on top.
+    Node& shelves_;
     ShopStrip& s_panel1;
     Node& under_com;
     ShopStrip& s_panel2;
     Node& counter;
+    Text& hint_;
     Node& cart_list;
     Cart& cart;
     MoneyMeter& motiv;

@@ -14,11 +14,11 @@ constexpr Size kTab{520, 116};
 constexpr double kGap = 22;
 
 /// Lays the shelf, and returns the row on it.
-Node& furnish(Node& strip, const ShopStrip::Layout& layout) {
-    strip.place<Box>("shop_base", kShelf.corner(), kShelf.size(), BoxStyle{layout.color, 36, palette::kCream, 6})
+Node& furnish(Node& shelf, const ShopStrip::Layout& layout) {
+    shelf.place<Box>("shop_base", kShelf.corner(), kShelf.size(), BoxStyle{layout.color, 36, palette::kCream, 6})
         .covers = true;
     const double width = layout.step * layout.in_view;
-    Node& window = strip.place("", {kShelf.centre().x - width / 2, kShelf.y + kGap});
+    Node& window = shelf.place("", {kShelf.centre().x - width / 2, kShelf.y + kGap});
     window.mask = Rect{0, 0, width, kShelf.h};
     Node& row = window.place("s_panel");
     row.slides = true;
@@ -29,7 +29,8 @@ Node& furnish(Node& strip, const ShopStrip::Layout& layout) {
 
 ShopStrip::ShopStrip(const Place& place, const Layout& layout)
     : Widget{place},
-      s_panel{furnish(*this, layout)},
+      shelf_{this->place("")},
+      s_panel{furnish(shelf_, layout)},
       layout_{layout},
       return_btn_{place_arrow("return_btn", kShelf.x + 78, button::left(), -1)},
       next_btn_{place_arrow("next_btn", kShelf.right() - 78, button::right(), 1)} {
@@ -42,7 +43,7 @@ ShopStrip::ShopStrip(const Place& place, const Layout& layout)
     Box& tab =
         sel_btn.face.place<Box>("", Rect::centred(kTab).corner(), kTab, BoxStyle{layout.color, 32, palette::kCream, 6});
     tab.place<Box>("", {22, 14}, Size{88, 88}, BoxStyle{palette::kCream, 44}).place<Picture>("", {44, 44}, layout.icon);
-    tab.place<Text>("title", {118, 0}, Size{kTab.w - 190, kTab.h}, layout.title,
+    tab.place<Text>("title", {126, 0}, Size{kTab.w - 198, kTab.h}, layout.title,
                     TextStyle{.size = 52, .color = palette::kCream, .weight = Weight::heavy});
     Picture& hand = tab.place<Picture>("", {kTab.w - 52, 28}, "ui/kit#pointing-hand", 0.42);
 
@@ -62,7 +63,7 @@ ShopStrip::ShopStrip(const Place& place, const Layout& layout)
 }
 
 PushButton& ShopStrip::place_arrow(std::string_view name, double at_x, const ButtonLook& look, int by) {
-    PushButton& arrow = place<PushButton>(name, {at_x, kShelf.centre().y}, look);
+    PushButton& arrow = shelf_.place<PushButton>(name, {at_x, kShelf.centre().y}, look);
     on_tap(arrow, [this, by] { step(by); });
     return arrow;
 }
@@ -74,6 +75,11 @@ void ShopStrip::step(int by) {
     s_panel.tween({.x = -layout_.step * scr_pos_}, 495_ms,
                   {.ease = Easing::easeOut, .on_complete = [this] { click_okf_ = true; }});
     put_btn();
+}
+
+void ShopStrip::stand(bool in_front) {
+    shelf_.visible = in_front;
+    if (in_front) bring_to_front();
 }
 
 void ShopStrip::put_btn() {

@@ -17,11 +17,9 @@ SaveValues finished(const std::string& money = "725") {
     return {{"shuukai", "3"}, {"money", money}, {"route_type1", "1"}, {"root_check1", "2,3,3,3,3,3,3,0,0,0,0,0"}};
 }
 
-/// A counter's digits, which it holds from the right.
+/// A counter's number, without the marks between its thousands.
 std::string digits(const Playtest& play, const std::string& counter) {
-    std::string shown = play.text("main.main." + counter);
-    std::erase(shown, '\n');
-    return {shown.rbegin(), shown.rend()};
+    return plain_number(catalog_locale(), play.text("main.main." + counter));
 }
 
 void reopen(Playtest& play) {
@@ -100,8 +98,17 @@ TEST(FinalResult, CountersShowDebtAsNothingAndEveryDigitOfAFortune) {
     for (const auto& [money, points] : {std::pair{"-35", "0"}, {"725", "7250"}, {"1234567", "12345670"}}) {
         Playtest play{SceneLabel::credit, finished(money)};
         play.watch(6000_ms);
-        EXPECT_EQ(play.text("main.main.kaz"), money);
+        EXPECT_EQ(plain_number("en", play.text("main.main.kaz")), money);
         EXPECT_EQ(digits(play, "count_p1"), points);
+    }
+}
+
+TEST(FinalResult, CountersWriteTheScoreAsTheLanguageDoes) {
+    for (const auto& [language, points] :
+         {std::pair{"en", "30,000"}, {"fr", "30\u202F000"}, {"jp", "30,000"}, {"sp", "30.000"}}) {
+        Playtest play{SceneLabel::credit, finished("3000"), {.language = language}};
+        play.watch(6000_ms);
+        EXPECT_EQ(play.text("main.main.count_p1"), points) << language;
     }
 }
 

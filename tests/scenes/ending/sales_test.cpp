@@ -95,12 +95,32 @@ TEST(Sales, TheAccountsBookTheTotalThatThePanelOfTheTakenBuyerShows) {
     EXPECT_THAT(play.text("main.sum_slip"), testing::StartsWith(fmt::format("Income\n{}\n", shown)));
 }
 
+TEST(Sales, TheSumShowsTheWeightOnceAndOkKeepsClearOfTheChoices) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{SceneLabel::p1_19_1, harvest(), {.language = language}};
+        play.await("main.man1_btn");
+        play.watch(1500_ms);
+        const auto texts = play.texts();
+        EXPECT_EQ(std::ranges::count(texts, std::string{"150"}, &ShownText::text), 1) << language;
+        play.tap("main.man1_btn");
+        const Target ok = play.await("main.ok_btn");
+        for (const char* choice : {"main.man1_btn", "main.man2_btn"}) {
+            const Target other = play.await(choice);
+            const double apart = std::abs(ok.at.x - other.at.x) - (ok.size.w + other.size.w) / 2;
+            EXPECT_GE(apart, 0) << language << ": " << choice;
+        }
+        sell_to(play, "main.man1_btn");
+        play.watch(1500_ms);
+        EXPECT_EQ(play.text("main.syukaku_1_num"), "150") << language << ": the tag has its weight again";
+    }
+}
+
 TEST(Sales, OffersAndTheHintWriteNumbersAsTheLanguageDoes) {
     struct Case {
         const char *language, *mark, *foreign_mark, *currency, *harvest;
     };
-    for (const Case& c : {Case{"en", ".", ",", " tefo =", "12345"}, Case{"fr", ",", ".", " tefo =", "12\u00A0345"},
-                          Case{"jp", ".", ",", "テフォ =", "12345"}, Case{"sp", ",", ".", " tefo =", "12.345"}}) {
+    for (const Case& c : {Case{"en", ".", ",", " tefo =", "12,345"}, Case{"fr", ",", ".", " tefo =", "12\u202F345"},
+                          Case{"jp", ".", ",", "テフォ =", "12,345"}, Case{"sp", ",", ".", " tefo =", "12.345"}}) {
         SaveValues values = harvest();
         values["crop_vegetable"] = "12345,200";
         Playtest play{SceneLabel::p1_19_1, values, {.language = c.language}};

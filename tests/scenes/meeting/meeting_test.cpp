@@ -3,12 +3,24 @@
 #include <fmt/format.h>
 
 #include "scenes/meeting/partner_card.h"
+#include "scenes/meeting/partners.h"
 #include "support/playtest.h"
+#include "ui/type_plate.h"
 
 namespace tefo {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(Partners, NoTradeIsNamedLikeAFarmerType) {
+    for (int number = 1; number <= 7; ++number) {
+        const std::string trade = partner_numbered(number).trade.str();
+        const std::string first_word = trade.substr(0, trade.find(' '));
+        for (const int type : {kYouths, kMiddles, kWomen, kSeniors}) {
+            EXPECT_FALSE(farmer_type_name(type).str().starts_with(first_word)) << trade;
+        }
+    }
+}
 
 TEST(Roulette, AlwaysEndsOnAResultSet) {
     Roulette roulette{{{1, 2, 3}, {4, 5, 6}}, {{7, 1, 5}, {3, 6, 2}}};

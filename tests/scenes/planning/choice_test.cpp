@@ -72,6 +72,15 @@ TEST(Vote, TheFourBestCropsAreSettledAtOnce) {
     }
 }
 
+TEST(Vote, ACountStandsUnderTheWordOfTheVotesItCounts) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{SceneLabel::p1_13_0, kFourBest, {.language = language}};
+        play.tap("main.ok_btn");
+        EXPECT_EQ(vote(play, kCarrot, false), "0");
+        EXPECT_EQ(play.text(card_path(play, kCarrot) + ".crop_ura.vote_yes"), _("YES").str()) << language;
+    }
+}
+
 TEST(Vote, ATieIsTalkedOverAndOnlyItsTwoCardsAreVotedAgain) {
     for (const std::string language : kLanguageWords) {
         Playtest play{SceneLabel::p1_13_0, kMixed, {.language = language, .phone = language == "sp"}};

@@ -79,6 +79,27 @@ TEST(Purchase, SaysEachThingOnceAndNamesNextOnlyOnceItIsThere) {
     EXPECT_EQ(carts, 1);
 }
 
+TEST(Purchase, TheToolShelfTakesTheSeedShelfsPlaceAndNothingElse) {
+    for (const char* language : kLanguageWords) {
+        Playtest play{p1_6_1, {{"business_meeting", kAllMet}}, {.language = language}};
+        tap_and_watch(play, {"main.ex.ok_btn", kFirstSeed});
+        const std::string seed_hint = play.text("main.last_com");
+        const double tool_tab = play.await("main.s_panel2.sel_btn").at.y;
+        ASSERT_NE(play.text("main.under_com"), "");
+        tap_and_watch(play, {"main.s_panel2.sel_btn"});
+        // The tabs stand on the shelves' top edge, whichever shelf is in front.
+        EXPECT_EQ(play.await("main.s_panel1.sel_btn").at.y, tool_tab) << language;
+        EXPECT_EQ(play.text("main.under_com"), "") << language;
+        EXPECT_NE(play.text("main.last_com"), seed_hint) << language;
+        // The receipt stays, though nothing from this shelf is on it.
+        EXPECT_NE(play.text("main.head"), "") << language;
+        EXPECT_EQ(play.text("main.last_vegi1_txt"), "") << language;
+        tap_and_watch(play, {"main.s_panel1.sel_btn"});
+        EXPECT_EQ(play.text("main.last_com"), seed_hint) << language;
+        EXPECT_NE(play.text("main.last_vegi1_txt"), "") << language;
+    }
+}
+
 TEST(Purchase, RefusesAToolThatWouldTakeTheSeedMoney) {
     for (const char* language : kLanguageWords) {
         Playtest play{p1_6_1, {{"money", "50"}, {"business_meeting", kAllMet}}, {.language = language}};

@@ -14,7 +14,7 @@ namespace tefo {
 namespace {
 
 constexpr std::array<double, kVoteCards> kCardColumns{415, 745, 1075, 1405};
-constexpr Point kCaption{910, 1006};
+constexpr Point kCaption{910, 1004};
 /// The card in question stands out from the others.
 constexpr double kPickedScale = 1.08;
 constexpr double kPickedLift = 16;

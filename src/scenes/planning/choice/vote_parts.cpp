@@ -7,7 +7,7 @@
 namespace tefo {
 namespace {
 
-constexpr Size kCaption{1320, 68};
+constexpr Size kCaption{1240, 60};
 
 }  // namespace
 
@@ -56,16 +56,20 @@ Discussion::Discussion(const Place& place) : Node{place} {
     }
 }
 
-VoteCaption::VoteCaption(const Place& place)
-    : Node{place},
-      text_{this->place<Box>("", {-kCaption.w / 2, 0}, kCaption, BoxStyle{palette::kInk, kCaption.h / 2})
-                .place<Text>("nm", {24, 0}, Size{kCaption.w - 48, kCaption.h}, Words{},
-                             TextStyle{.color = palette::kCream})} {
+VoteCaption::VoteCaption(const Place& place) : Node{place} {
     visible = false;
 }
 
 void VoteCaption::show(Words words) {
-    text_.write(std::move(words));
+    // A note on the table, as wide as its words, in the look of the game's other notes.
+    constexpr double kPad = 40;
+    constexpr TextStyle kStyle{.size = 40};
+    const double width =
+        std::min(lay_out_text(words.str(), kCaption, kStyle)->extent().w + 2 * kPad, kCaption.w + 2 * kPad);
+    remove_children();
+    Box& note =
+        place<Box>("", {-width / 2, 0}, Size{width, kCaption.h}, BoxStyle{palette::kCream, 24, palette::kDeepLeaf, 5});
+    note.place<Text>("nm", {kPad, 0}, Size{width - 2 * kPad, kCaption.h}, std::move(words), kStyle);
     visible = true;
 }
 

@@ -38,9 +38,6 @@ public:
     explicit VoteCaption(const Place& place);
 
     void show(Words words);
-
-private:
-    Text& text_;
 };
 
 /// The panel that says what to weigh before the vote. It is drawn in stage coordinates.
