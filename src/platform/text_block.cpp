@@ -88,6 +88,7 @@ public:
     }
 
     Rect extent() const override { return extent_; }
+    Rect ink() const override { return ink_; }
     double size() const override { return size_; }
     bool fits() const override { return !overflows() && pango_layout_get_unknown_glyphs_count(layout_.get()) == 0; }
     bool splits_phrases() const override { return splits_phrases_; }
@@ -190,11 +191,14 @@ private:
         pango_layout_set_text(layout_.get(), with_known_glyphs(styled.text).c_str(), -1);
         pango_layout_set_attributes(layout_.get(), styled.attributes.get());
 
+        PangoRectangle ink;
         PangoRectangle lines;
-        pango_layout_get_extents(layout_.get(), nullptr, &lines);
+        pango_layout_get_extents(layout_.get(), &ink, &lines);
         const double height = pango_units_to_double(lines.height);
         extent_ = {pango_units_to_double(lines.x), (box_.h - height) * static_cast<int>(style_.valign) / 2,
                    pango_units_to_double(lines.width), height};
+        ink_ = {pango_units_to_double(ink.x), extent_.y + pango_units_to_double(ink.y), pango_units_to_double(ink.width),
+                pango_units_to_double(ink.height)};
     }
 
     Owned<PangoLayout, g_object_unref> layout_;
@@ -202,6 +206,7 @@ private:
     TextStyle style_;
     double size_;
     Rect extent_;
+    Rect ink_;
     std::string plain_text_;
     bool has_phrases_ = false;
     bool splits_phrases_ = false;

@@ -37,6 +37,8 @@ public:
 
     /// Where the lines lie.
     virtual Rect extent() const = 0;
+    /// Where the letters themselves mark.
+    virtual Rect ink() const = 0;
     /// The size of the letters, after any shrinking.
     virtual double size() const = 0;
     /// False when the lines overflow the box or the font lacks a glyph.

@@ -18,6 +18,7 @@ public:
         : TextBlock{fmt::format("tied {}", tied->key())}, tied_{std::move(tied)}, plain_text_{std::move(plain_text)} {}
 
     Rect extent() const override { return tied_->extent(); }
+    Rect ink() const override { return tied_->ink(); }
     double size() const override { return tied_->size(); }
     bool fits() const override { return tied_->fits(); }
     bool splits_phrases() const override { return tied_->splits_phrases(); }

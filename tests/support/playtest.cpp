@@ -34,7 +34,7 @@ void Playtest::check_look() {
     Frame frame;
     stage().paint(frame);
     for (const ShownText& shown : texts()) {
-        EXPECT_TRUE(shown.fits) << to_text(scene()) << ' ' << shown.path << " does not fit: " << shown.text;
+        EXPECT_TRUE(shown.fits) << to_text(scene()) << ' ' << shown.path << (shown.covered ? " is covered: " : " does not fit: ") << shown.text;
     }
     if (const char* folder = std::getenv("TEFO_SHOTS")) {
         static int shots = 0;

@@ -1,9 +1,11 @@
 #include "playtest/driver.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 
 #include "core/timeline/transition.h"
+#include "stage/clip.h"
 #include "platform/log.h"
 #include "platform/snapshot.h"
 
@@ -50,6 +52,43 @@ std::optional<Point> point_reaching(const Node& node, const Rect& box) {
         }
     }
     return {};
+}
+
+/// It or a node above it is on its way somewhere, or plays its frames.
+bool settling(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        const auto* clip = dynamic_cast<const Clip*>(at);
+        if (at->stage().clock().is_settling(at) || (clip != nullptr && clip->playing())) return true;
+    }
+    return false;
+}
+
+bool veils(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        if (at->veils) return true;
+    }
+    return false;
+}
+
+/// Something drawn after the words marks over their letters, other than what passes by or hides them on purpose.
+bool is_covered(const Frame& frame, const Text& text) {
+    // Less than this is a touch at the letters' edge.
+    constexpr double kTouch = 2;
+    const auto drawn = std::ranges::find(frame.drawers, &text);
+    if (drawn == frame.drawers.end() || settling(text)) return false;
+    const auto first = static_cast<std::size_t>(drawn - frame.drawers.begin());
+    const DrawItem& words = frame.items[first];
+    const Rect ink = words.transform(text.block().ink()).overlap(words.clip);
+    bool covered = false;
+    for (std::size_t above = first + 1; above < frame.items.size(); ++above) {
+        const DrawItem& item = frame.items[above];
+        const Rect over = item.transform(item.image->inked()).overlap(item.clip).overlap(ink);
+        if (item.tint.alpha <= 0 || over.w < kTouch || over.h < kTouch) continue;
+        const Node& drawer = *frame.drawers[above];
+        if (veils(drawer)) return false;
+        covered = covered || !settling(drawer);
+    }
+    return covered;
 }
 
 std::vector<std::string>& told_before_ending() {
@@ -124,6 +163,8 @@ std::vector<Target> Driver::targets(const std::function<bool(std::string_view)>&
 }
 
 std::vector<ShownText> Driver::texts() const {
+    Frame frame;
+    game_.stage.paint(frame);
     std::vector<ShownText> texts;
     visit_shown(off(), {}, [&](const Node& node, const View& view) {
         const auto* text = dynamic_cast<const Text*>(&node);
@@ -132,8 +173,9 @@ std::vector<ShownText> Driver::texts() const {
         const Rect box = view.to_stage(block.extent());
         if (view.moved_on_purpose && box.overlap(view.clip).empty()) return;
         const bool in_place = view.moved_on_purpose || kStage.grown(1).contains(box);
-        texts.push_back(
-            {node.path(), block.plain_text(), block.size() * view.to_stage.magnification(), block.fits() && in_place});
+        const bool covered = is_covered(frame, *text);
+        texts.push_back({node.path(), block.plain_text(), block.size() * view.to_stage.magnification(),
+                         block.fits() && in_place && !covered, covered});
     });
     return texts;
 }
