@@ -95,6 +95,19 @@ public:
     std::string plain_text() const override { return plain_text_; }
     Rect bounds() const override { return extent_.grown(size_ / 4); }
 
+    std::vector<std::string> lines() const override {
+        const std::string_view laid_out = pango_layout_get_text(layout_.get());
+        std::vector<std::string> lines;
+        for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line != nullptr; line = line->next) {
+            const auto* each = static_cast<const PangoLayoutLine*>(line->data);
+            std::string words{laid_out.substr(static_cast<std::size_t>(each->start_index),
+                                              static_cast<std::size_t>(each->length))};
+            std::erase(words, '\n');
+            lines.push_back(std::move(words));
+        }
+        return lines;
+    }
+
     void paint(const Brush& brush) const override {
         // As outlines made at the text's own size, then scaled. The renderer keeps each glyph it has drawn, at each
         // size it has drawn it, and lets them go only when there are many thousands; text that grows or shrinks would

@@ -23,6 +23,7 @@ public:
     bool fits() const override { return tied_->fits(); }
     bool splits_phrases() const override { return tied_->splits_phrases(); }
     std::string plain_text() const override { return plain_text_; }
+    std::vector<std::string> lines() const override { return tied_->lines(); }
     Rect bounds() const override { return tied_->bounds(); }
     Rect inked() const override { return tied_->inked(); }
     void paint(const Brush& brush) const override { tied_->paint(brush); }
