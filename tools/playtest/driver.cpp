@@ -27,6 +27,8 @@ struct View {
     bool transparent = false;
     /// It is masked, parked or on its way, and so may be outside the stage.
     bool moved_on_purpose = false;
+    /// It is masked or slides, and so may rest under what is in front of it.
+    bool parked = false;
 };
 
 template <class Visit>
@@ -35,8 +37,8 @@ void visit_shown(Node& node, View view, const Visit& visit) {
     view.to_stage = view.to_stage * node.to_parent();
     if (node.mask) view.clip = view.clip.overlap(view.to_stage(*node.mask));
     view.transparent = view.transparent || node.alpha <= 0;
-    view.moved_on_purpose =
-        view.moved_on_purpose || node.mask || node.slides || node.stage().clock().is_tweening(&node);
+    view.parked = view.parked || node.mask || node.slides;
+    view.moved_on_purpose = view.parked || view.moved_on_purpose || node.stage().clock().is_tweening(&node);
     if (view.clip.empty()) return;
     visit(node, view);
     for (const auto& child : node.children()) visit_shown(*child, view, visit);
@@ -83,7 +85,7 @@ bool is_covered(const Frame& frame, const Text& text) {
     for (std::size_t above = first + 1; above < frame.items.size(); ++above) {
         const DrawItem& item = frame.items[above];
         const Rect over = item.transform(item.image->inked()).overlap(item.clip).overlap(ink);
-        if (item.tint.alpha <= 0 || over.w < kTouch || over.h < kTouch) continue;
+        if (item.tint.alpha <= 0 || over.w < kTouch || over.h < kTouch || !marks_within(item, over)) continue;
         const Node& drawer = *frame.drawers[above];
         if (veils(drawer)) return false;
         covered = covered || !settling(drawer);
@@ -173,7 +175,7 @@ std::vector<ShownText> Driver::texts() const {
         const Rect box = view.to_stage(block.extent());
         if (view.moved_on_purpose && box.overlap(view.clip).empty()) return;
         const bool in_place = view.moved_on_purpose || kStage.grown(1).contains(box);
-        const bool covered = is_covered(frame, *text);
+        const bool covered = !view.parked && is_covered(frame, *text);
         texts.push_back({node.path(), block.plain_text(), block.size() * view.to_stage.magnification(),
                          block.fits() && in_place && !covered, covered});
     });

@@ -58,7 +58,8 @@ HouseholdShop::HouseholdShop(const Place& place)
     : Widget{place}, ok_btn{place_counter(*this)}, what_money_{place_purse(*this)} {
     const auto wares = wares_for(game().farmers_type);
     for (std::size_t shelf = 0; shelf < kShelfCount; ++shelf) items_.at(shelf) = place_item(shelf, wares.at(shelf));
-    slides = true;
+    // A sheet over the ledger while it is open.
+    slides = veils = true;
     set({.y = kParked, .visible = false});
 }
 

@@ -10,7 +10,7 @@ namespace tefo {
 namespace {
 
 constexpr double kWidth = 1060;
-constexpr double kTop = 128;
+constexpr double kTop = 148;
 constexpr double kSentence = 92;
 constexpr double kFileLine = 48;
 constexpr double kGap = 18;
