@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <limits>
 
 #include "support/playtest.h"
@@ -50,14 +51,31 @@ void note_words(const Node& node, Transform to_stage, std::vector<std::pair<std:
 
 struct Pressable {
     std::string path;
-    Point middle;
+    Rect box;
     /// Its smallest caption.
     double size;
 };
 
+/// Pressable nodes that stand together: those of one parent, and those whose paths differ only in their numbers.
+using Neighbours = std::map<std::string, std::vector<Pressable>>;
+
+/// The path with each run of figures in it as one "#".
+std::string numbered_alike(const std::string& path) {
+    std::string pattern;
+    for (const char letter : path) {
+        if (std::isdigit(static_cast<unsigned char>(letter)) == 0) {
+            pattern += letter;
+        } else if (pattern.empty() || pattern.back() != '#') {
+            pattern += '#';
+        }
+    }
+    return pattern;
+}
+
+
 /// The captions in view: of two on one path, the smaller. Pressable nodes that share a parent and stand in one row
 /// are noted by parent.
-void note_captions(const Node& node, Transform to_stage, bool settling, std::map<const Node*, std::vector<Pressable>>& rows,
+void note_captions(const Node& node, Transform to_stage, bool settling, Neighbours& rows,
                    SceneLabel scene, Captions& look) {
     if (!shown(node)) return;
     const Transform inner = at_rest(node, to_stage);
@@ -74,22 +92,28 @@ void note_captions(const Node& node, Transform to_stage, bool settling, std::map
         }
         if (!words.empty() && !moving) {
             const Rect box = inner(node.bounds());
-            rows[node.parent()].push_back({node.path(), {box.x + box.w / 2, box.y + box.h / 2}, smallest});
+            const Pressable pressable{node.path(), box, smallest};
+            rows[fmt::format("{}", static_cast<const void*>(node.parent()))].push_back(pressable);
+            rows[numbered_alike(node.path())].push_back(pressable);
         }
         return;
     }
     for (const auto& child : node.children()) note_captions(*child, inner, settling, rows, scene, look);
 }
 
-/// Pressable neighbours in one row, level with each other, whose captions differ in size.
-void note_mixed_rows(const std::map<const Node*, std::vector<Pressable>>& rows, SceneLabel scene, MixedRows& mixed) {
+/// Pressable neighbours whose captions differ in size: in one row, level with each other, or alike on one board.
+void note_mixed_rows(const Neighbours& rows, SceneLabel scene, MixedRows& mixed) {
     constexpr double kLevel = 2;
     constexpr double kSameSize = 0.5;
+    const auto side_by_side = [](const Rect& one, const Rect& other) {
+        const bool level = std::abs(one.y + one.h / 2 - other.y - other.h / 2) <= kLevel;
+        const bool alike = std::abs(one.w - other.w) <= kLevel && std::abs(one.h - other.h) <= kLevel;
+        return level || alike;
+    };
     for (const auto& [parent, pressables] : rows) {
         for (const Pressable& one : pressables) {
             for (const Pressable& other : pressables) {
-                if (&one == &other || std::abs(one.middle.y - other.middle.y) > kLevel ||
-                    std::abs(one.size - other.size) <= kSameSize)
+                if (&one == &other || !side_by_side(one.box, other.box) || std::abs(one.size - other.size) <= kSameSize)
                     continue;
                 mixed.try_emplace({scene, one.path}, fmt::format("{} at {:.0f} beside {} at {:.0f}", one.path, one.size,
                                                                  other.path, other.size));
@@ -106,7 +130,7 @@ Seen captions_on_every_road(const char* language) {
         Playtest play{{.language = ""}};
         play.on_look = [&] {
             Captions look;
-            std::map<const Node*, std::vector<Pressable>> rows;
+            Neighbours rows;
             note_captions(play.off(), {}, false, rows, play.scene(), look);
             note_mixed_rows(rows, play.scene(), seen.mixed_rows);
             for (const auto& [key, caption] : look) {
