@@ -13,6 +13,14 @@ bool is_japanese(gunichar letter) {
     return letter >= U'ぁ' && letter <= U'鿿';
 }
 
+bool is_katakana(gunichar letter) {
+    return letter >= U'ァ' && letter <= U'ヺ';
+}
+
+bool is_kanji(gunichar letter) {
+    return letter >= U'一' && letter <= U'鿿';
+}
+
 bool is_among(std::u32string_view letters, gunichar letter) {
     return letters.find(letter) != std::u32string_view::npos;
 }
@@ -43,7 +51,8 @@ bool begins_phrase(std::u32string_view read, gunichar letter, gunichar next) {
     const gunichar before = read.empty() ? 0 : read.back();
     const gunichar before_that = read.size() < 2 ? 0 : read[read.size() - 2];
     if (is_among(U"、。！？…：・」）\u3000 \n", before) || is_among(U"「（", letter)) return true;
-    if (before == U'を') return true;
+    // A word borrowed in katakana, after a word of kanji: 野菜プロジェクト.
+    if (before == U'を' || (is_kanji(before) && is_katakana(letter))) return true;
     if (!is_hiragana(before) || is_prefix(before, letter) || is_inner_ending(before_that, before, letter)) return false;
     if (is_inside_set_phrase(read, letter)) return false;
     return !is_hiragana(letter) || is_prefix(letter, next);
