@@ -137,7 +137,7 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
     }
     if (!look.caption.empty()) {
         legend_.place<Text>("btn_name", words.corner(), words.size(), look.caption,
-                            TextStyle{.size = 52, .color = ink, .weight = Weight::heavy, .line_height = 1.1});
+                            TextStyle{.size = look.caption_size, .color = ink, .weight = Weight::heavy, .line_height = 1.1});
     }
     PushButton::pointer_changed();
 }

@@ -104,11 +104,22 @@ void Envelope::place_idle_buttons() {
     mail.hit_area = coins.hit_area = kThingAndTag;
 
     constexpr Size kButton{310, 104};
+    constexpr double kCaption = 46;
     idle_.place<PushButton>("language_btn", {1757, 61},
-                            ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
+                            ButtonLook{.caption = _("Language"),
+                                       .size = kButton,
+                                       .tone = Tone::calm,
+                                       .glyph = "opening/title#globe",
+                                       .glyph_first = true,
+                                       .caption_size = kCaption},
                             opens("p17", "language"));
     idle_.place<PushButton>("ranking_btn", {1757, 189},
-                            ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
+                            ButtonLook{.caption = _("Ranking"),
+                                       .size = kButton,
+                                       .tone = Tone::calm,
+                                       .glyph = "opening/title#cup",
+                                       .glyph_first = true,
+                                       .caption_size = kCaption},
                             opens("p17", "ranking"));
 }
 
