@@ -177,7 +177,7 @@ std::vector<ShownText> Driver::texts() const {
         const bool in_place = view.moved_on_purpose || kStage.grown(1).contains(box);
         const bool covered = !view.parked && is_covered(frame, *text);
         texts.push_back({node.path(), block.plain_text(), block.size() * view.to_stage.magnification(),
-                         block.fits() && in_place && !covered, covered});
+                         block.fits() && in_place && !covered, covered, block.lines()});
     });
     return texts;
 }

@@ -25,6 +25,8 @@ struct ShownText {
     bool fits = true;
     /// Something drawn above it covers its letters.
     bool covered = false;
+    /// The words of each line, as laid out.
+    std::vector<std::string> lines = {};
 };
 
 /// The whole game without a window or a sound device, on a clock that moves only when told.
