@@ -16,7 +16,7 @@ constexpr Point kLanguageCorner{360, 150};
 
 void place_tag(Node& thing, const Words& words) {
     constexpr Size kTag{200, 62};
-    thing.place<Box>("", {-kTag.w / 2, 6}, kTag, BoxStyle{palette::kDeepLake, kTag.h / 2, palette::kCream, 4})
+    thing.place<Box>("", {-kTag.w / 2, -8}, kTag, BoxStyle{palette::kDeepLake, kTag.h / 2, palette::kCream, 4})
         .place<Text>("btn_name", {}, kTag, words, TextStyle{.size = 44, .color = palette::kCream});
 }
 
