@@ -100,8 +100,8 @@ public:
         std::vector<std::string> lines;
         for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line != nullptr; line = line->next) {
             const auto* each = static_cast<const PangoLayoutLine*>(line->data);
-            std::string words{laid_out.substr(static_cast<std::size_t>(each->start_index),
-                                              static_cast<std::size_t>(each->length))};
+            std::string words{
+                laid_out.substr(static_cast<std::size_t>(each->start_index), static_cast<std::size_t>(each->length))};
             std::erase(words, '\n');
             lines.push_back(std::move(words));
         }
@@ -210,8 +210,8 @@ private:
         const double height = pango_units_to_double(lines.height);
         extent_ = {pango_units_to_double(lines.x), (box_.h - height) * static_cast<int>(style_.valign) / 2,
                    pango_units_to_double(lines.width), height};
-        ink_ = {pango_units_to_double(ink.x), extent_.y + pango_units_to_double(ink.y), pango_units_to_double(ink.width),
-                pango_units_to_double(ink.height)};
+        ink_ = {pango_units_to_double(ink.x), extent_.y + pango_units_to_double(ink.y),
+                pango_units_to_double(ink.width), pango_units_to_double(ink.height)};
     }
 
     Owned<PangoLayout, g_object_unref> layout_;

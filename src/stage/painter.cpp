@@ -22,7 +22,8 @@ void Painter::visit(const Node& node) {
 
 void Painter::draw(const ImagePtr& image, const Transform& placed, Color tint) {
     if (!image) return;
-    (ahead_ ? frame_.upcoming : frame_.items).push_back({image, to_stage_ * placed, tint.faded(tint.alpha * alpha_), clip_});
+    (ahead_ ? frame_.upcoming : frame_.items)
+        .push_back({image, to_stage_ * placed, tint.faded(tint.alpha * alpha_), clip_});
     if (!ahead_) frame_.drawers.push_back(node_);
 }
 

@@ -72,11 +72,10 @@ std::string numbered_alike(const std::string& path) {
     return pattern;
 }
 
-
 /// The captions in view: of two on one path, the smaller. Pressable nodes that share a parent and stand in one row
 /// are noted by parent.
-void note_captions(const Node& node, Transform to_stage, bool settling, Neighbours& rows,
-                   SceneLabel scene, Captions& look) {
+void note_captions(const Node& node, Transform to_stage, bool settling, Neighbours& rows, SceneLabel scene,
+                   Captions& look) {
     if (!shown(node)) return;
     const Transform inner = at_rest(node, to_stage);
     settling = settling || node.stage().clock().is_settling(&node);

@@ -38,8 +38,8 @@ namespace {
 
 /// A short word left alone on a line before the last of words that take several lines, as "pero" between "Mucho
 /// empuje," and "pocos ahorros." or "Que" over "me demander"; in Japanese, which has no spaces, a line of one or two
-/// kana, as "もう" over "一度". A name broken in two, as "Watering / can", and a word on the last line are left to the layout. Empty when
-/// there is none.
+/// kana, as "もう" over "一度". A name broken in two, as "Watering / can", and a word on the last line are left to the
+/// layout. Empty when there is none.
 std::string lone_word(const std::vector<std::string>& lines) {
     constexpr std::size_t kShortOpening = 3;
     constexpr std::size_t kShortWord = 4;
@@ -53,10 +53,11 @@ std::string lone_word(const std::vector<std::string>& lines) {
         const std::size_t letters = count_characters(line);
         const bool japanese = !line.empty() && static_cast<unsigned char>(line[0]) >= 0xE3;
         // Kana, from ぁ to ヺ, are E3 81 81 to E3 83 BA in UTF-8.
-        const bool kana = std::ranges::all_of(std::views::iota(std::size_t{0}, line.size() / 3), [&line](std::size_t letter) {
-            return static_cast<unsigned char>(line[3 * letter]) == 0xE3 &&
-                   static_cast<unsigned char>(line[3 * letter + 1]) <= 0x83;
-        });
+        const bool kana =
+            std::ranges::all_of(std::views::iota(std::size_t{0}, line.size() / 3), [&line](std::size_t letter) {
+                return static_cast<unsigned char>(line[3 * letter]) == 0xE3 &&
+                       static_cast<unsigned char>(line[3 * letter + 1]) <= 0x83;
+            });
         const std::size_t short_word = japanese ? kShortJapanese : at == 0 ? kShortOpening : kShortWord;
         const bool alone = line.find(' ') == std::string::npos && (japanese ? kana : words >= 3);
         const bool has_letters = std::ranges::any_of(line, [](char letter) {
@@ -74,10 +75,11 @@ void Playtest::check_look() {
     Frame frame;
     stage().paint(frame);
     for (const ShownText& shown : texts()) {
-        EXPECT_TRUE(shown.fits) << to_text(scene()) << ' ' << shown.path << (shown.covered ? " is covered: " : " does not fit: ") << shown.text;
+        EXPECT_TRUE(shown.fits) << to_text(scene()) << ' ' << shown.path
+                                << (shown.covered ? " is covered: " : " does not fit: ") << shown.text;
         const std::string lone = lone_word(shown.lines);
-        EXPECT_EQ(lone, "") << to_text(scene()) << ' ' << shown.path << " leaves a word alone on a line: "
-                            << fmt::format("{}", fmt::join(shown.lines, " / "));
+        EXPECT_EQ(lone, "") << to_text(scene()) << ' ' << shown.path
+                            << " leaves a word alone on a line: " << fmt::format("{}", fmt::join(shown.lines, " / "));
     }
     if (const char* folder = std::getenv("TEFO_SHOTS")) {
         static int shots = 0;

@@ -1,13 +1,13 @@
 #include "playtest/driver.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/timeline/transition.h"
-#include "stage/clip.h"
 #include "platform/log.h"
 #include "platform/snapshot.h"
+#include "stage/clip.h"
 
 namespace tefo {
 namespace {

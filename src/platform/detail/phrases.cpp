@@ -33,8 +33,8 @@ bool is_prefix(gunichar letter, gunichar next) {
 /// The one kana of a verb's joining form between two stems of a word, as in 取り消す, 書き込む and 受け取る. A
 /// particle, a verb's plain ending or an adjective's い ends a phrase there.
 bool is_inner_ending(gunichar before_that, gunichar before, gunichar letter) {
-    return is_japanese(before_that) && !is_hiragana(before_that) && is_among(U"きぎしじちひびみりえけげせぜねべめれ", before) &&
-           is_japanese(letter) && !is_hiragana(letter);
+    return is_japanese(before_that) && !is_hiragana(before_that) &&
+           is_among(U"きぎしじちひびみりえけげせぜねべめれ", before) && is_japanese(letter) && !is_hiragana(letter);
 }
 
 /// Set phrases that the rule below would cut in two, where a word of kana belongs with the word after it.
