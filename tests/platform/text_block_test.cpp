@@ -153,8 +153,8 @@ TEST(TextBlock, NeverBeginsOrEndsAJapaneseLineInsideAWord) {
              {"見積もりを書き込んで、売り上げを話し合います。", {"書き込んで", "売り上げ", "話し合います"}},
          }) {
         // Every width at which its longest phrase fits on a line and the text takes two lines or more.
-        for (double width = 340; width <= 900; width += 10) {
-            const auto block = lay_out_text(text, {width, 1000}, {.size = 40, .min_size = 40});
+        for (int width = 340; width <= 900; width += 10) {
+            const auto block = lay_out_text(text, {static_cast<double>(width), 1000}, {.size = 40, .min_size = 40});
             const std::vector<std::string> lines = block->lines();
             std::string before;
             for (std::size_t line = 0; line + 1 < lines.size(); ++line) {

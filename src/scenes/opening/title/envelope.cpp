@@ -103,23 +103,18 @@ void Envelope::place_idle_buttons() {
     coins.on_click = opens("p19", "on2");
     mail.hit_area = coins.hit_area = kThingAndTag;
 
-    constexpr Size kButton{310, 104};
-    constexpr double kCaption = 46;
-    idle_.place<PushButton>("language_btn", {1757, 61},
-                            ButtonLook{.caption = _("Language"),
-                                       .size = kButton,
-                                       .tone = Tone::calm,
-                                       .glyph = "opening/title#globe",
-                                       .glyph_first = true,
-                                       .caption_size = kCaption},
+    // The two stand one above the other, their captions alike in size.
+    const auto side_button = [](const Words& caption, std::string_view glyph) {
+        return ButtonLook{.caption = caption,
+                          .size = {310, 104},
+                          .tone = Tone::calm,
+                          .glyph = glyph,
+                          .glyph_first = true,
+                          .caption_size = 46};
+    };
+    idle_.place<PushButton>("language_btn", {1757, 61}, side_button(_("Language"), "opening/title#globe"),
                             opens("p17", "language"));
-    idle_.place<PushButton>("ranking_btn", {1757, 189},
-                            ButtonLook{.caption = _("Ranking"),
-                                       .size = kButton,
-                                       .tone = Tone::calm,
-                                       .glyph = "opening/title#cup",
-                                       .glyph_first = true,
-                                       .caption_size = kCaption},
+    idle_.place<PushButton>("ranking_btn", {1757, 189}, side_button(_("Ranking"), "opening/title#cup"),
                             opens("p17", "ranking"));
 }
 
