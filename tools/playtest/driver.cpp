@@ -7,7 +7,6 @@
 #include "core/timeline/transition.h"
 #include "platform/log.h"
 #include "platform/snapshot.h"
-#include "stage/clip.h"
 
 namespace tefo {
 namespace {
@@ -56,11 +55,10 @@ std::optional<Point> point_reaching(const Node& node, const Rect& box) {
     return {};
 }
 
-/// It or a node above it is on its way somewhere, or plays its frames.
+/// It or a node above it is on its way somewhere.
 bool settling(const Node& node) {
     for (const Node* at = &node; at != nullptr; at = at->parent()) {
-        const auto* clip = dynamic_cast<const Clip*>(at);
-        if (at->stage().clock().is_settling(at) || (clip != nullptr && clip->playing())) return true;
+        if (at->stage().clock().is_settling(at)) return true;
     }
     return false;
 }

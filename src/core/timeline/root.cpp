@@ -25,6 +25,8 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
       main{this->place<SceneTimeline>("", {}, *this, std::move(scenes))},
       textArea{this->place<TextArea>("textArea", {250, 140}, Size{1420, 780}, 24)} {
     set_art_folder(setup.assets + "/art");
+    // The trainer's panel of figures lies over the scene, which it hides on purpose.
+    textArea.veils = true;
     core.on_write_failed = [this](PlayerFile file) {
         show_notice(file == PlayerFile::ranking ? _("The game is saved, but the ranking could not be written.")
                                                 : _("Not saved: the file could not be written."));
@@ -71,6 +73,8 @@ void Root::show_notice(const Words& words) {
     if (notice_) notice_->remove();
     Box& strip = place<Box>("notice", {250, 14}, kStrip, BoxStyle{palette::kDeepTomato, 28, palette::kCream, 6});
     strip.place<Text>("text", {30, 0}, Size{kStrip.w - 60, kStrip.h}, words, TextStyle{.color = palette::kCream});
+    // For its while, what it says matters more than the heading under it.
+    strip.veils = true;
     strip.after(kNoticeTime, [&strip] { strip.remove(); });
     notice_ = strip;
 }

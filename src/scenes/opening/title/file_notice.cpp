@@ -20,6 +20,8 @@ constexpr double kMargin = 56;
 
 FileNoticeSheet::FileNoticeSheet(const Place& place, const std::vector<FileNotice>& notices) : Node{place} {
     set_layer(layer::kNotice);
+    // A sheet over the title, which hides it on purpose.
+    veils = true;
     const double height = kTop + (kSentence + kFileLine + kGap) * static_cast<double>(notices.size()) + 20;
     this->place<Panel>("", {}, Size{kWidth, height});
     this->place<Text>("title", {kMargin, 48}, Size{kWidth - 2 * kMargin - 110, 76},
