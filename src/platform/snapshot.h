@@ -11,6 +11,9 @@ namespace tefo {
 /// Draws the stage at its own size, as a window without a GPU would, into a PNG file. False if it cannot be written.
 bool save_snapshot(const DrawList& list, const std::string& file);
 
+/// Whether the item, drawn alone, lays paint of at least a quarter of full opacity anywhere in `area` of the stage.
+bool marks_within(const DrawItem& item, const Rect& area);
+
 /// An image that a frame rasterised, and how many pixels that took.
 struct Rasterised {
     const Image* image = nullptr;

@@ -88,11 +88,25 @@ public:
     }
 
     Rect extent() const override { return extent_; }
+    Rect ink() const override { return ink_; }
     double size() const override { return size_; }
     bool fits() const override { return !overflows() && pango_layout_get_unknown_glyphs_count(layout_.get()) == 0; }
     bool splits_phrases() const override { return splits_phrases_; }
     std::string plain_text() const override { return plain_text_; }
     Rect bounds() const override { return extent_.grown(size_ / 4); }
+
+    std::vector<std::string> lines() const override {
+        const std::string_view laid_out = pango_layout_get_text(layout_.get());
+        std::vector<std::string> lines;
+        for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line != nullptr; line = line->next) {
+            const auto* each = static_cast<const PangoLayoutLine*>(line->data);
+            std::string words{
+                laid_out.substr(static_cast<std::size_t>(each->start_index), static_cast<std::size_t>(each->length))};
+            std::erase(words, '\n');
+            lines.push_back(std::move(words));
+        }
+        return lines;
+    }
 
     void paint(const Brush& brush) const override {
         // As outlines made at the text's own size, then scaled. The renderer keeps each glyph it has drawn, at each
@@ -190,11 +204,14 @@ private:
         pango_layout_set_text(layout_.get(), with_known_glyphs(styled.text).c_str(), -1);
         pango_layout_set_attributes(layout_.get(), styled.attributes.get());
 
+        PangoRectangle ink;
         PangoRectangle lines;
-        pango_layout_get_extents(layout_.get(), nullptr, &lines);
+        pango_layout_get_extents(layout_.get(), &ink, &lines);
         const double height = pango_units_to_double(lines.height);
         extent_ = {pango_units_to_double(lines.x), (box_.h - height) * static_cast<int>(style_.valign) / 2,
                    pango_units_to_double(lines.width), height};
+        ink_ = {pango_units_to_double(ink.x), extent_.y + pango_units_to_double(ink.y),
+                pango_units_to_double(ink.width), pango_units_to_double(ink.height)};
     }
 
     Owned<PangoLayout, g_object_unref> layout_;
@@ -202,6 +219,7 @@ private:
     TextStyle style_;
     double size_;
     Rect extent_;
+    Rect ink_;
     std::string plain_text_;
     bool has_phrases_ = false;
     bool splits_phrases_ = false;

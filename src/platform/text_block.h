@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -37,6 +38,8 @@ public:
 
     /// Where the lines lie.
     virtual Rect extent() const = 0;
+    /// Where the letters themselves mark.
+    virtual Rect ink() const = 0;
     /// The size of the letters, after any shrinking.
     virtual double size() const = 0;
     /// False when the lines overflow the box or the font lacks a glyph.
@@ -45,6 +48,8 @@ public:
     virtual bool splits_phrases() const = 0;
     /// The words without their markup.
     virtual std::string plain_text() const = 0;
+    /// The words of each line, as laid out.
+    virtual std::vector<std::string> lines() const = 0;
 };
 
 std::shared_ptr<const TextBlock> lay_out_text(const std::string& text, Size box, const TextStyle& style);

@@ -84,6 +84,12 @@ bool Clock::is_tweening(const void* owner) const {
     return std::ranges::any_of(tweens_, [&](const TweenPtr& tween) { return tween->owner == owner; });
 }
 
+bool Clock::is_settling(const void* owner) const {
+    return std::ranges::any_of(tweens_, [&](const TweenPtr& tween) {
+        return tween->owner == owner && tween->options.repeat != TweenOptions::kForever;
+    });
+}
+
 std::optional<Duration> Clock::settles_at() const {
     std::optional<Duration> last;
     for (const TweenPtr& tween : tweens_) {

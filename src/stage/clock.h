@@ -63,6 +63,8 @@ public:
     std::optional<Duration> next_due() const;
     bool is_tweening() const;
     bool is_tweening(const void* owner) const;
+    /// A tween of the owner's that comes to an end has not ended: it is on its way somewhere.
+    bool is_settling(const void* owner) const;
     /// When the last tween that comes to an end, begun or still waiting out its delay, will have ended; nothing when
     /// only those that run forever are left.
     std::optional<Duration> settles_at() const;

@@ -74,6 +74,9 @@ public:
     std::optional<Rect> mask;
     /// It is meant to rest partly or wholly off the stage, as a strip or a parked panel does.
     bool slides = false;
+    /// It lies over the scene to hide it, as a veil or a sheet does, so that the words it covers are not meant to be
+    /// read.
+    bool veils = false;
     /// While hidden, it is about to show: what it would draw is rasterised ahead of need, in frames with time to spare.
     bool shows_soon = false;
 

@@ -12,6 +12,8 @@ class Node;
 /// What the stage looks like at one moment.
 struct Frame {
     DrawList items;
+    /// The node that drew each of `items`.
+    std::vector<const Node*> drawers;
     /// What hidden nodes that are about to show would draw, to be rasterised ahead of need.
     DrawList upcoming;
     /// How soon something that moves by itself wants to be drawn again.
@@ -35,6 +37,7 @@ private:
     Frame& frame_;
     /// It paints what is to come.
     bool ahead_ = false;
+    const Node* node_ = nullptr;
     Transform to_stage_;
     double alpha_ = 1;
     Rect clip_ = kStage;

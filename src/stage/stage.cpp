@@ -71,6 +71,7 @@ void Stage::handle(const InputEvent& event) {
 
 void Stage::paint(Frame& frame) const {
     frame.items.clear();
+    frame.drawers.clear();
     frame.upcoming.clear();
     frame.stale_after.reset();
     Painter{frame}.visit(*top_);

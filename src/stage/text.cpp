@@ -18,10 +18,12 @@ public:
         : TextBlock{fmt::format("tied {}", tied->key())}, tied_{std::move(tied)}, plain_text_{std::move(plain_text)} {}
 
     Rect extent() const override { return tied_->extent(); }
+    Rect ink() const override { return tied_->ink(); }
     double size() const override { return tied_->size(); }
     bool fits() const override { return tied_->fits(); }
     bool splits_phrases() const override { return tied_->splits_phrases(); }
     std::string plain_text() const override { return plain_text_; }
+    std::vector<std::string> lines() const override { return tied_->lines(); }
     Rect bounds() const override { return tied_->bounds(); }
     Rect inked() const override { return tied_->inked(); }
     void paint(const Brush& brush) const override { tied_->paint(brush); }

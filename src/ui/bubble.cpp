@@ -151,6 +151,8 @@ void GoOnMark::paint(Painter& painter) const {
 
 Bubble::Bubble(const Place& place, const Figure& speaker, const Words& words) : Node{place} {
     set_layer(layer::kBubble);
+    // What is said is read in front of the scene, over whatever it hides for the while.
+    veils = true;
     const std::string rows = broken_at_pause(words.str());
     const Size box = box_for(rows);
     const Size size{box.w + 2 * kPadX + kMarkRoom, box.h + 2 * kPadY};

@@ -136,8 +136,9 @@ PushButton::PushButton(const Place& place, const ButtonLook& look, Action clicke
         if (look.glyph_first) words.x += room;
     }
     if (!look.caption.empty()) {
-        legend_.place<Text>("btn_name", words.corner(), words.size(), look.caption,
-                            TextStyle{.size = 52, .color = ink, .weight = Weight::heavy, .line_height = 1.1});
+        legend_.place<Text>(
+            "btn_name", words.corner(), words.size(), look.caption,
+            TextStyle{.size = look.caption_size, .color = ink, .weight = Weight::heavy, .line_height = 1.1});
     }
     PushButton::pointer_changed();
 }

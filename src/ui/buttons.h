@@ -37,6 +37,9 @@ struct ButtonLook {
     bool mirrored = false;
     /// Degrees that the glyph is turned, clockwise.
     double turned = 0;
+    /// The caption shrinks from this size only if it must. Buttons that stand together start from the size at which
+    /// the longest of their captions fits in every language, so that they read alike.
+    double caption_size = 52;
 };
 
 /// The looks that many screens share.

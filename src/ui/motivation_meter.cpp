@@ -29,6 +29,8 @@ MotivationMeter::MotivationMeter(const Place& place)
       to_mei_btn_{this->place("to_mei_btn")},
       mot_off_{this->place("mot_off")} {
     set_layer(layer::kMeter);
+    // Open, it hangs down over what stands below it in the corner.
+    veils = true;
     motiva_.set(kFaceShut);
 
     Node& shut = drawer_.shut_look;

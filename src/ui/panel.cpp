@@ -40,6 +40,7 @@ Panel::Panel(const Place& place, Size size, Border border) : Picture{place, pane
 
 Veil::Veil(const Place& place) : Box{place, kStage.size(), {palette::kInk.faded(0.6)}} {
     covers = true;
+    veils = true;
 }
 
 }  // namespace tefo

@@ -1,5 +1,6 @@
 #include "platform/text_block.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,34 @@ TEST(TextBlock, SpacedLettersStandApartOnTheSameLine) {
     EXPECT_NEAR(spaced->extent().w - plain->extent().w, 40, 2);
     EXPECT_EQ(spaced->extent().h, plain->extent().h);
     EXPECT_EQ(spaced->plain_text(), "2 =");
+}
+
+TEST(TextBlock, NeverBeginsOrEndsAJapaneseLineInsideAWord) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> words;
+    };
+    for (const auto& [text, words] : std::vector<Case>{
+             {"答えを3つ選ぶ問題もあります。もう一度押すと取り消せます。", {"もう一度", "取り消せます", "問題"}},
+             {"左の項目を押すと、もう一度見られます。", {"もう一度", "項目"}},
+             {"見積もりを書き込んで、売り上げを話し合います。", {"書き込んで", "売り上げ", "話し合います"}},
+         }) {
+        // Every width at which its longest phrase fits on a line and the text takes two lines or more.
+        for (int width = 340; width <= 900; width += 10) {
+            const auto block = lay_out_text(text, {static_cast<double>(width), 1000}, {.size = 40, .min_size = 40});
+            const std::vector<std::string> lines = block->lines();
+            std::string before;
+            for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+                before += lines[line];
+                for (const std::string& word : words) {
+                    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+                        EXPECT_FALSE(before.size() > at && before.size() < at + word.size())
+                            << width << ": " << fmt::format("{}", fmt::join(lines, " / ")) << " cuts " << word;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(TextBlock, ReadsMarkupOnlyWhenAskedAndOnlyWhenItIsSound) {

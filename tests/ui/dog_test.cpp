@@ -11,7 +11,10 @@ namespace {
 TEST(Dog, SpinsAtAClickAndGoesBackToAllItsIdlesWithoutUsingTheGamesChance) {
     Playtest play{SceneLabel::p0_3};
     play.clip().astop();
-    auto& dog = dynamic_cast<Dog&>(*play.off().main.place<Homestead>("farm").children().back());
+    Homestead& farm = play.off().main.place<Homestead>("farm");
+    // In front of the scene, whose words it hides on purpose.
+    farm.veils = true;
+    auto& dog = dynamic_cast<Dog&>(*farm.children().back());
     Random untouched = play.off().random;
 
     play.tap("farm.dog");

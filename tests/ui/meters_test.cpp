@@ -18,7 +18,8 @@ struct Column final : Scene {
     TypePlate& type_name = place<TypePlate>("type_name", TypePlate::kCorner);
     OwnedInputs& own_icon = place<OwnedInputs>("own_icon", OwnedInputs::kCorner);
 
-    explicit Column(const Place& where) : Scene{where, kHomestead} {}
+    /// It stands in front of the whole game, whose words it hides on purpose.
+    explicit Column(const Place& where) : Scene{where, kHomestead} { veils = true; }
 };
 
 struct Meters : testing::Test {

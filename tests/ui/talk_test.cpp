@@ -14,6 +14,8 @@ public:
     StateButton& ok_btn = place<StateButton>("ok_btn", {1200, 900}, button::ok());
 
     explicit Talk(const Place& where) : Scene{where, "farmyard"} {
+        // It stands in front of the whole game, whose words it hides on purpose.
+        veils = true;
         help_board.add_page("Help");
         at(1).aplay(10).send(help_btn, "on");
         at(2).say(man, "First").aplay(30);

@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -25,6 +26,8 @@ struct View {
     bool transparent = false;
     /// It is masked, parked or on its way, and so may be outside the stage.
     bool moved_on_purpose = false;
+    /// It is masked or slides, and so may rest under what is in front of it.
+    bool parked = false;
 };
 
 template <class Visit>
@@ -33,8 +36,8 @@ void visit_shown(Node& node, View view, const Visit& visit) {
     view.to_stage = view.to_stage * node.to_parent();
     if (node.mask) view.clip = view.clip.overlap(view.to_stage(*node.mask));
     view.transparent = view.transparent || node.alpha <= 0;
-    view.moved_on_purpose =
-        view.moved_on_purpose || node.mask || node.slides || node.stage().clock().is_tweening(&node);
+    view.parked = view.parked || node.mask || node.slides;
+    view.moved_on_purpose = view.parked || view.moved_on_purpose || node.stage().clock().is_tweening(&node);
     if (view.clip.empty()) return;
     visit(node, view);
     for (const auto& child : node.children()) visit_shown(*child, view, visit);
@@ -50,6 +53,42 @@ std::optional<Point> point_reaching(const Node& node, const Rect& box) {
         }
     }
     return {};
+}
+
+/// It or a node above it is on its way somewhere.
+bool settling(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        if (at->stage().clock().is_settling(at)) return true;
+    }
+    return false;
+}
+
+bool veils(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        if (at->veils) return true;
+    }
+    return false;
+}
+
+/// Something drawn after the words marks over their letters, other than what passes by or hides them on purpose.
+bool is_covered(const Frame& frame, const Text& text) {
+    // Less than this is a touch at the letters' edge.
+    constexpr double kTouch = 2;
+    const auto drawn = std::ranges::find(frame.drawers, &text);
+    if (drawn == frame.drawers.end() || settling(text)) return false;
+    const auto first = static_cast<std::size_t>(drawn - frame.drawers.begin());
+    const DrawItem& words = frame.items[first];
+    const Rect ink = words.transform(text.block().ink()).overlap(words.clip);
+    bool covered = false;
+    for (std::size_t above = first + 1; above < frame.items.size(); ++above) {
+        const DrawItem& item = frame.items[above];
+        const Rect over = item.transform(item.image->inked()).overlap(item.clip).overlap(ink);
+        if (item.tint.alpha <= 0 || over.w < kTouch || over.h < kTouch || !marks_within(item, over)) continue;
+        const Node& drawer = *frame.drawers[above];
+        if (veils(drawer)) return false;
+        covered = covered || !settling(drawer);
+    }
+    return covered;
 }
 
 std::vector<std::string>& told_before_ending() {
@@ -124,6 +163,8 @@ std::vector<Target> Driver::targets(const std::function<bool(std::string_view)>&
 }
 
 std::vector<ShownText> Driver::texts() const {
+    Frame frame;
+    game_.stage.paint(frame);
     std::vector<ShownText> texts;
     visit_shown(off(), {}, [&](const Node& node, const View& view) {
         const auto* text = dynamic_cast<const Text*>(&node);
@@ -132,8 +173,9 @@ std::vector<ShownText> Driver::texts() const {
         const Rect box = view.to_stage(block.extent());
         if (view.moved_on_purpose && box.overlap(view.clip).empty()) return;
         const bool in_place = view.moved_on_purpose || kStage.grown(1).contains(box);
-        texts.push_back(
-            {node.path(), block.plain_text(), block.size() * view.to_stage.magnification(), block.fits() && in_place});
+        const bool covered = !view.parked && is_covered(frame, *text);
+        texts.push_back({node.path(), block.plain_text(), block.size() * view.to_stage.magnification(),
+                         block.fits() && in_place && !covered, covered, block.lines()});
     });
     return texts;
 }

@@ -21,7 +21,12 @@ struct ShownText {
     std::string path;
     std::string text;
     double size = 0;
+    /// It fits its box, its font and the stage, and nothing covers it.
     bool fits = true;
+    /// Something drawn above it covers its letters.
+    bool covered = false;
+    /// The words of each line, as laid out.
+    std::vector<std::string> lines = {};
 };
 
 /// The whole game without a window or a sound device, on a clock that moves only when told.

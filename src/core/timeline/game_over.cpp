@@ -7,6 +7,7 @@
 namespace tefo {
 
 GameOverBanner::GameOverBanner(const Place& place) : Node{place} {
+    veils = true;
     Box& dusk = this->place<Box>("", {}, kStage.size(), BoxStyle{palette::kInk});
     dusk.alpha = 0;
     dusk.tween({.alpha = 0.6}, 1000_ms);

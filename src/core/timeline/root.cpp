@@ -22,8 +22,9 @@ std::pair<Words, std::string> failed_write(PlayerFile file, const FileError& err
     // The ranking's own words say that the game itself was saved.
     if (file == PlayerFile::ranking) {
         // Only a game saved as finished is ranked, and such a game is ranked when it is next continued.
-        return {_("Saved, but the ranking could not be written. The score will be entered when you continue this game."),
-                ""};
+        return {
+            _("Saved, but the ranking could not be written. The score will be entered when you continue this game."),
+            ""};
     }
     if (dynamic_cast<const SlotsFull*>(&error) != nullptr) {
         return {_("Not saved: every slot holds another game. Delete one from the title to make room."), ""};
@@ -56,6 +57,8 @@ Root::Root(const Place& place, Host& machine, Setup run, SceneTable scenes)
       main{this->place<SceneTimeline>("", {}, *this, std::move(scenes))},
       textArea{this->place<TextArea>("textArea", {250, 140}, Size{1420, 780}, 24)} {
     set_art_folder(setup.assets + "/art");
+    // The trainer's panel of figures lies over the scene, which it hides on purpose.
+    textArea.veils = true;
     core.on_write_failed = [this](PlayerFile file, const FileError& error) {
         const auto [words, named] = failed_write(file, error);
         show_notice(words, named);
@@ -117,6 +120,8 @@ void Root::show_notice(const Words& words, const std::string& file) {
         strip.place<Text>("file", {kInset.w, kStrip.h - 8}, Size{kStrip.w - 2 * kInset.w, kFileLine}, file,
                           TextStyle{.size = 30, .color = palette::kCream, .weight = Weight::medium, .min_size = 18});
     }
+    // For its while, what it says matters more than the heading under it.
+    strip.veils = true;
     strip.after(kNoticeTime, [&strip] { strip.remove(); });
     notice_ = strip;
 }

@@ -31,6 +31,7 @@ TitleCard::TitleCard(const Place& place)
       title_{this->place<Text>("title", kRibbon.corner(), kRibbon.size(), Words{}, kTitle)} {
     slides = true;
     covers = true;
+    veils = true;
     visible = false;
 }
 

@@ -33,6 +33,7 @@ Transition::Transition(const Place& place, Root& off)
     for (Node* layer : std::initializer_list<Node*>{&fade2_, &dam_}) {
         layer->visible = false;
         layer->covers = true;
+        layer->veils = true;
     }
     dam_.place<Picture>("wipe_side", {}, "ui/photo-frame");
     wipe2_.choose("new-season");

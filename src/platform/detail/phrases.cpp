@@ -13,6 +13,14 @@ bool is_japanese(gunichar letter) {
     return letter >= U'ぁ' && letter <= U'鿿';
 }
 
+bool is_katakana(gunichar letter) {
+    return letter >= U'ァ' && letter <= U'ヺ';
+}
+
+bool is_kanji(gunichar letter) {
+    return letter >= U'一' && letter <= U'鿿';
+}
+
 bool is_among(std::u32string_view letters, gunichar letter) {
     return letters.find(letter) != std::u32string_view::npos;
 }
@@ -22,10 +30,31 @@ bool is_prefix(gunichar letter, gunichar next) {
     return is_among(U"おご", letter) && is_japanese(next) && !is_hiragana(next);
 }
 
-bool begins_phrase(gunichar before, gunichar letter, gunichar next) {
+/// The one kana of a verb's joining form between two stems of a word, as in 取り消す, 書き込む and 受け取る. A
+/// particle, a verb's plain ending or an adjective's い ends a phrase there.
+bool is_inner_ending(gunichar before_that, gunichar before, gunichar letter) {
+    return is_japanese(before_that) && !is_hiragana(before_that) &&
+           is_among(U"きぎしじちひびみりえけげせぜねべめれ", before) && is_japanese(letter) && !is_hiragana(letter);
+}
+
+/// Set phrases that the rule below would cut in two, where a word of kana belongs with the word after it.
+bool is_inside_set_phrase(std::u32string_view read, gunichar letter) {
+    for (const std::u32string_view phrase : {std::u32string_view{U"もう一度"}}) {
+        for (std::size_t cut = 1; cut < phrase.size(); ++cut) {
+            if (phrase[cut] == letter && read.ends_with(phrase.substr(0, cut))) return true;
+        }
+    }
+    return false;
+}
+
+bool begins_phrase(std::u32string_view read, gunichar letter, gunichar next) {
+    const gunichar before = read.empty() ? 0 : read.back();
+    const gunichar before_that = read.size() < 2 ? 0 : read[read.size() - 2];
     if (is_among(U"、。！？…：・」）\u3000 \n", before) || is_among(U"「（", letter)) return true;
-    if (before == U'を') return true;
-    if (!is_hiragana(before) || is_prefix(before, letter)) return false;
+    // A word borrowed in katakana, after a word of kanji: 野菜プロジェクト.
+    if (before == U'を' || (is_kanji(before) && is_katakana(letter))) return true;
+    if (!is_hiragana(before) || is_prefix(before, letter) || is_inner_ending(before_that, before, letter)) return false;
+    if (is_inside_set_phrase(read, letter)) return false;
     return !is_hiragana(letter) || is_prefix(letter, next);
 }
 
@@ -35,10 +64,10 @@ bool keep_phrases_whole(const std::string& text, PangoAttrList* attributes) {
     bool kept = false;
     bool japanese = false;
     const char* start = text.c_str();
-    gunichar before = 0;
+    std::u32string read;
     for (const char* at = start;; at = g_utf8_next_char(at)) {
         const gunichar letter = g_utf8_get_char(at);
-        if (letter == 0 || begins_phrase(before, letter, g_utf8_get_char(g_utf8_next_char(at)))) {
+        if (letter == 0 || begins_phrase(read, letter, g_utf8_get_char(g_utf8_next_char(at)))) {
             if (japanese) {
                 PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
                 whole->start_index = static_cast<guint>(start - text.c_str());
@@ -51,7 +80,7 @@ bool keep_phrases_whole(const std::string& text, PangoAttrList* attributes) {
         }
         if (letter == 0) return kept;
         japanese = japanese || is_japanese(letter);
-        before = letter;
+        read += static_cast<char32_t>(letter);
     }
 }
 

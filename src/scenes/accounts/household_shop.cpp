@@ -60,7 +60,8 @@ HouseholdShop::HouseholdShop(const Place& place)
     : Widget{place}, ok_btn{place_counter(*this)}, what_money_{place_purse(*this)} {
     const auto wares = wares_for(game().farmers_type);
     for (std::size_t shelf = 0; shelf < kShelfCount; ++shelf) items_.at(shelf) = place_item(shelf, wares.at(shelf));
-    slides = true;
+    // A sheet over the ledger while it is open.
+    slides = veils = true;
     set({.y = kParked, .visible = false});
 }
 
@@ -79,10 +80,12 @@ HouseholdShop::Item HouseholdShop::place_item(std::size_t shelf, Ware ware) {
     panel.at(2, "on").show(panel);
     panel.go_to("off");
 
-    face.place<Picture>("", {0, -50}, "accounts/wares#p" + std::to_string(static_cast<int>(ware)), 0.92);
-    face.place<Text>("nm", {kFace.x + 12, 46}, Size{kCard.w - 24, 50}, name_of(ware), TextStyle{.size = 36});
-    face.place<Picture>("", {-48, 122}, "ui/kit#coin", 0.46);
-    face.place<Text>("price", {-16, 90}, Size{130, 64}, shown_number(kShelfPrices.at(shelf)),
+    face.place<Picture>("", {0, -66}, "accounts/wares#p" + std::to_string(static_cast<int>(ware)), 0.8);
+    // Pressed to buy, so as large as a button's caption; a long name takes two close lines over its price.
+    face.place<Text>("nm", {kFace.x + 10, 14}, Size{kCard.w - 20, 96}, name_of(ware),
+                     TextStyle{.size = 44, .valign = VAlign::bottom, .min_size = 44, .line_height = 1.04});
+    face.place<Picture>("", {-48, 134}, "ui/kit#coin", 0.46);
+    face.place<Text>("price", {-16, 104}, Size{130, 60}, shown_number(kShelfPrices.at(shelf)),
                      TextStyle{.size = 50, .align = Align::left, .weight = Weight::heavy});
     return {&card, &panel};
 }

@@ -35,7 +35,8 @@ void StepTitle::name_step(Step step) {
     content_.remove_children();
     content_.place<Box>("", {10, 10}, Size{98, 98}, BoxStyle{palette::kWhite, 49, look.color, 6});
     content_.place<Picture>("", {59, 58}, look.art, 0.38);
-    content_.place<Text>("tit", {kWordsLeft, 4}, Size{kSize.w - kWordsLeft - 10, 54}, data().text(look.caption),
+    // Its tails clear of the crops' pictures on the line below.
+    content_.place<Text>("tit", {kWordsLeft, 0}, Size{kSize.w - kWordsLeft - 10, 50}, data().text(look.caption),
                          TextStyle{.size = 40, .color = look.color, .align = Align::left, .weight = Weight::heavy});
     go_to("off");
 }

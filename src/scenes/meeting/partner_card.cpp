@@ -10,8 +10,9 @@
 namespace tefo {
 namespace {
 
-constexpr Rect kCard = Rect::centred({290, 396});
-constexpr double kPicture = 236;
+// Two rows of them stand clear of the comment strip at the foot of the screen.
+constexpr Rect kCard = Rect::centred({304, 384});
+constexpr double kPicture = 212;
 constexpr Point kPictureMiddle{0, kCard.y + Panel::kBand + 10 + kPicture / 2};
 
 }  // namespace
@@ -25,15 +26,15 @@ PartnerCard::PartnerCard(const Place& place, int number, bool priced)
       tick_{front_.place("", {kCard.right() - 34, kCard.y + 34})},
       coin_{front_.place("coin", {kCard.right() - 64, kCard.y + 22})} {
     const int row = (number - 1) / 4;
-    set({.x = 460 + 318.0 * ((number - 1) % 4), .y = 342 + 420.0 * row});
+    set({.x = 460 + 318.0 * ((number - 1) % 4), .y = 332 + 400.0 * row});
     hit_area = kCard;
 
     const bool own = number == kOwn;
     man_.place<Portrait>("", {-kPicture / 2, -kPicture / 2}, own ? cast::kFarmer : partner_numbered(number).who,
                          kPicture);
     if (!own) work_.place<Picture>("", {}, partner_art(number, 0), 0.86);
-    front_.place<Text>("trade", {kCard.x + 8, kCard.bottom() - 108}, Size{kCard.w - 16, 104},
-                       own ? _("You") : partner_numbered(number).trade, TextStyle{.size = 40});
+    front_.place<Text>("trade", {kCard.x + 4, kCard.bottom() - 124}, Size{kCard.w - 8, 120},
+                       own ? _("You") : partner_numbered(number).trade, TextStyle{.size = 44});
     tick_.place<Box>("", {-44, -44}, Size{88, 88}, BoxStyle{palette::kDeepLeaf, 44, palette::kCream, 6});
     tick_.place<Picture>("", {}, "ui/kit#glyph-check", 0.9);
     if (priced) {

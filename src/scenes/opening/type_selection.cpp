@@ -57,7 +57,7 @@ TypeSelection::Card TypeSelection::place_card(int type, const Words& info) {
     Figure& farmer = window.place<Figure>("cast_all", {140, 590}, cast::farmer_of(type), Facing::right, 0.84);
     sheet.place<Box>("", {0, kWindow.bottom()}, Size{kCard.w, 88}, BoxStyle{palette::kDeepSoil})
         .place<Text>("name", {}, Size{kCard.w, 88}, farmer_type_name(type), kLightWords);
-    sheet.place<Text>("info", {20, 472}, Size{kCard.w - 40, 160}, info, TextStyle{.size = 40});
+    sheet.place<Text>("info", {16, 464}, Size{kCard.w - 32, 172}, info, TextStyle{.size = 44});
     return {button, glow, farmer,
             place<StateButton>(fmt::format("ok_btn{}", type), {middle, 900}, button::ok(), "ok_btn")};
 }

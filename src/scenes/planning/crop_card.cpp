@@ -11,8 +11,9 @@ namespace {
 
 /// Tall enough for a name of two lines.
 constexpr Rect kNamePlate{-122, 76, 244, 96};
-constexpr Rect kNameBox{15, 0, 214, 96};
-constexpr TextStyle kNameStyle{.size = 40, .weight = Weight::heavy};
+constexpr Rect kNameBox{6, 0, 232, 96};
+/// Pressed to choose the crop, so no smaller than a button's caption; a long name takes two close lines.
+constexpr TextStyle kNameStyle{.size = 44, .weight = Weight::heavy, .min_size = 44, .line_height = 1.04};
 
 Node& place_name_plate(Node& card) {
     return card.place<Box>("", kNamePlate.corner(), kNamePlate.size(), BoxStyle{palette::kPaper, 20});

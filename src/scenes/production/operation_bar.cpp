@@ -54,12 +54,12 @@ OperationBar::OperationBar(const Place& place, PlantingFigures figures)
         btn.face.place<Picture>("", {}, "production/planting#button");
         btn.face.place<Picture>("", {0, -34}, operation_art(operation));
         btn.face.place<Text>("btn_name", {-kButton.w / 2, 24}, Size{kButton.w, 62}, operation_name(operation),
-                             TextStyle{.size = 42, .weight = Weight::heavy});
+                             TextStyle{.size = 44, .weight = Weight::heavy, .min_size = 44});
         if (operation == Operation::space) {
             constexpr Size kBadge{84, 64};
             btn.face.place<Box>("", {70, -112}, kBadge, BoxStyle{palette::kDeepLake, 32, palette::kCream, 4})
                 .place<Text>("times", {}, kBadge, fmt::format("×{}", figures.space_cu_max()),
-                             TextStyle{.size = 38, .color = palette::kCream, .weight = Weight::heavy});
+                             TextStyle{.size = 44, .color = palette::kCream, .weight = Weight::heavy});
         }
         buttons_[operation] = &btn;
         at_x += kPitch;

@@ -65,6 +65,8 @@ template <class Board, class... Args>
 Board& PlantingGame::show_board(std::string_view name, Args&&... args) {
     boards->remove_children();
     Board& board = boards->place<Board>(name, {}, std::forward<Args>(args)...);
+    // A sheet over the field, which hides its row numbers on purpose.
+    board.veils = true;
     board.set({.y = 50, .alpha = 0});
     board.tween({.y = 0, .alpha = 1}, Easing::HIDE_DURATION);
     return board;

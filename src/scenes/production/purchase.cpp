@@ -112,7 +112,7 @@ void Purchase::furnish_counter() {
 void Purchase::furnish_campaign() {
     constexpr Size kSheet{1240, 600};
     ex.set_layer(layer::kComment);
-    ex.place<Box>("", {}, kStage.size(), BoxStyle{palette::kInk.faded(0.45)});
+    ex.place<Box>("", {}, kStage.size(), BoxStyle{palette::kInk.faded(0.45)}).veils = true;
     Panel& sheet = ex.place<Panel>("", {340, 220}, kSheet);
     sheet.place<Picture>("", {150, 300}, seed_art(game().use_vegetable[0])).rotation = -8;
     sheet.place<Picture>("", {kSheet.w - 150, 300}, seed_art(game().use_vegetable[1])).rotation = 8;

@@ -202,11 +202,13 @@ TEST(Sales, NoGameReachesAnEmptyLine) {
             }
         }
         EXPECT_FALSE(lines.contains("")) << language;
+        // One at a time, as each would cover the one before.
         for (const std::string& line : lines) {
-            const auto& box = play.off().place<LineBox>("", {}, line, Side::left, play.off().core.language_mode);
+            auto& box = play.off().place<LineBox>("", {}, line, Side::left, play.off().core.language_mode);
             EXPECT_TRUE(kStage.contains(box.bounds())) << line;
+            for (const ShownText& shown : play.texts()) EXPECT_TRUE(shown.fits) << shown.text;
+            box.remove();
         }
-        for (const ShownText& shown : play.texts()) EXPECT_TRUE(shown.fits) << shown.text;
     }
 }
 

@@ -139,6 +139,29 @@ TEST(BusinessMeeting, InCoinModeEachVisitIsPaidOnceAndAPoorFarmerCanStillGoOn) {
     }
 }
 
+TEST(BusinessMeeting, TheCommentStripLeavesEveryCardsNameInView) {
+    for (const char* language : kLanguageWords) {
+        Playtest coins{
+            SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"money", "7"}}, {.language = language}};
+        for (const char* card : {"main.card1", "main.card2", "main.card5"}) {
+            coins.tap(card);
+            coins.tap("main.panel.off_btn1");
+        }
+        coins.watch(3000_ms);
+        EXPECT_NE(coins.text("main.com2"), "") << language;
+
+        Playtest roulette{SceneLabel::p1_9_1, {}, {.language = language}};
+        roulette.tap("main.panel_out_btn");
+        roulette.await("main.card1");
+        roulette.tap("main.start_btn");
+        roulette.watch(450_ms);
+        roulette.tap("main.card7");
+        roulette.tap("main.stop_btn");
+        roulette.watch(3000_ms);
+        EXPECT_NE(roulette.text("main.com1"), "") << language;
+    }
+}
+
 TEST(BusinessMeeting, TheMoneyMeterShowsThePaymentAndClosesAgain) {
     Playtest play{SceneLabel::p1_9_1, {{"shuukai", "2"}, {"route_type1", "1"}, {"money", "7"}}};
     EXPECT_EQ(play.text("main.motiv_k"), "Money");

@@ -17,7 +17,7 @@ AnswerBox::AnswerBox(const Place& place, Size size, bool one_of_several)
       btn{this->place<Pressable>("btn")},
       textbox_{btn.face.place<Text>("textbox", Rect::centred(size).corner() + Point{kTextLeft, 6},
                                     Size{size.w - kTextLeft - kMargin, size.h - 12}, "",
-                                    TextStyle{.size = 44, .align = Align::left})} {
+                                    TextStyle{.size = 44, .align = Align::left, .min_size = 44, .line_height = 1.15})} {
     const Point corner = Rect::centred(size).corner();
     btn.face.place<Box>("", corner + Point{0, 8}, size, BoxStyle{Color{0xC9B183}, kRadius});
     Box& card = btn.face.place<Box>("", corner, size, BoxStyle{palette::kCream, kRadius, palette::kCream, 6});

@@ -32,14 +32,17 @@ Node& place_disc(Node& marker, std::string_view name, int number, double width, 
 ProgressCounter::ProgressCounter(const Place& place) : Node{place}, line_{place_line(*this)} {
     for (int qno = 1; qno <= kQuestionCount; ++qno) {
         Node& marker = this->place("count" + std::to_string(qno), {kTrack.x + kPitch * (qno - 1), kPlate.h / 2});
-        place_disc(marker, "off", qno, 62, kUnlit, palette::kDeepSoil);
+        unlit_markers_.push_back(&place_disc(marker, "off", qno, 62, kUnlit, palette::kDeepSoil));
         lit_markers_.push_back(&place_disc(marker, "on", qno, 80, palette::kDeepLeaf, palette::kCream));
         lit_markers_.back()->visible = false;
     }
 }
 
 void ProgressCounter::light(int qno) {
-    Node& marker = *lit_markers_.at(static_cast<std::size_t>(qno - 1));
+    const auto at = static_cast<std::size_t>(qno - 1);
+    Node& marker = *lit_markers_.at(at);
+    // The lit disc takes the place of the unlit one, which would show through its rim as it settles.
+    unlit_markers_.at(at)->visible = false;
     marker.set({.scale = 1.3, .visible = true});
     marker.tween({.scale = 1}, 400_ms, {.ease = Easing::backOut});
 }

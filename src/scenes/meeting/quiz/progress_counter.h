@@ -15,6 +15,7 @@ public:
 
 private:
     Box& line_;
+    std::vector<Node*> unlit_markers_;
     std::vector<Node*> lit_markers_;
 };
 

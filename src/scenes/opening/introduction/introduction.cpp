@@ -108,12 +108,13 @@ void Introduction::step_back(bool back, Duration duration) {
 void Introduction::place_replay_buttons() {
     replay_buttons_.set_layer(layer::kControl);
     const auto add = [this](std::string_view name, double middle, const Words& caption, std::string_view label) {
-        replay_buttons_.place<PushButton>(name, {172, middle}, ButtonLook{caption, {308, 116}, Tone::calm},
-                                          [this, label] {
-                                              com0.go_to("off");
-                                              com1.go_to("off");
-                                              go_to(label);
-                                          });
+        replay_buttons_.place<PushButton>(
+            name, {172, middle},
+            ButtonLook{.caption = caption, .size = {308, 116}, .tone = Tone::calm, .caption_size = 46}, [this, label] {
+                com0.go_to("off");
+                com1.go_to("off");
+                go_to(label);
+            });
     };
     add("tomei_btn_1", 480, _("Our family"), "family");
     add("tomei_btn_2", 620, _("Our farm"), "asset");

@@ -16,7 +16,7 @@ ChoiceCard::ChoiceCard(const Place& place, std::string_view picture, const Words
     hit_area = Rect::centred(kCard);
     plate_.place<Picture>("", {16, 16}, fmt::format("opening/routes#{}", picture));
     plate_.place<Text>("sma_name", {14, 248}, Size{kCard.w - 28, 114}, caption,
-                       TextStyle{.size = 42, .weight = Weight::heavy});
+                       TextStyle{.size = 44, .weight = Weight::heavy});
     mark(false);
 }
 

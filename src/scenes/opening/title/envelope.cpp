@@ -18,9 +18,9 @@ constexpr Point kCoinPageCorner{140, 110};
 constexpr Point kLetterAtRest{780, Envelope::kCoinPile.y};
 
 void place_tag(Node& thing, const Words& words) {
-    constexpr Size kTag{200, 58};
-    thing.place<Box>("", {-kTag.w / 2, 6}, kTag, BoxStyle{palette::kDeepLake, kTag.h / 2, palette::kCream, 4})
-        .place<Text>("btn_name", {}, kTag, words, TextStyle{.size = 36, .color = palette::kCream});
+    constexpr Size kTag{200, 62};
+    thing.place<Box>("", {-kTag.w / 2, -8}, kTag, BoxStyle{palette::kDeepLake, kTag.h / 2, palette::kCream, 4})
+        .place<Text>("btn_name", {}, kTag, words, TextStyle{.size = 44, .color = palette::kCream});
 }
 
 }  // namespace
@@ -112,13 +112,19 @@ void Envelope::place_idle_buttons() {
     coins.on_click = opens("p19", "on2");
     mail.hit_area = coins.hit_area = kThingAndTag;
 
-    // Tall enough that the globe and the cup are drawn at full size, a gap apart from the words.
-    constexpr Size kButton{336, 110};
-    idle_.place<PushButton>("language_btn", {1746, 64},
-                            ButtonLook{_("Language"), kButton, Tone::calm, "opening/title#globe", true},
+    // The two stand one above the other, their captions alike in size, tall enough that the globe and the cup are
+    // drawn at full size, a gap apart from the words.
+    const auto side_button = [](const Words& caption, std::string_view glyph) {
+        return ButtonLook{.caption = caption,
+                          .size = {336, 110},
+                          .tone = Tone::calm,
+                          .glyph = glyph,
+                          .glyph_first = true,
+                          .caption_size = 46};
+    };
+    idle_.place<PushButton>("language_btn", {1746, 64}, side_button(_("Language"), "opening/title#globe"),
                             opens("p17", "language"));
-    idle_.place<PushButton>("ranking_btn", {1746, 190},
-                            ButtonLook{_("Ranking"), kButton, Tone::calm, "opening/title#cup", true},
+    idle_.place<PushButton>("ranking_btn", {1746, 190}, side_button(_("Ranking"), "opening/title#cup"),
                             opens("p17", "ranking"));
 }
 

@@ -10,7 +10,7 @@ namespace tefo {
 namespace {
 
 constexpr double kWidth = 1060;
-constexpr double kTop = 128;
+constexpr double kTop = 148;
 constexpr double kSentence = 92;
 constexpr double kFileLine = 48;
 constexpr double kGap = 18;
@@ -20,6 +20,8 @@ constexpr double kMargin = 56;
 
 FileNoticeSheet::FileNoticeSheet(const Place& place, const std::vector<FileNotice>& notices) : Node{place} {
     set_layer(layer::kNotice);
+    // A sheet over the title, which hides it on purpose.
+    veils = true;
     const double height = kTop + (kSentence + kFileLine + kGap) * static_cast<double>(notices.size()) + 20;
     this->place<Panel>("", {}, Size{kWidth, height});
     this->place<Text>("title", {kMargin, 48}, Size{kWidth - 2 * kMargin - 110, 76},

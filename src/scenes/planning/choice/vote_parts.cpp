@@ -74,6 +74,8 @@ void VoteCaption::show(Words words) {
 }
 
 VoteExplanation::VoteExplanation(const Place& place) : Node{place} {
+    // A sheet over the table, which hides the cards on purpose.
+    veils = true;
     constexpr Rect kSheet{250, 145, 1320, 865};
     constexpr Size kTile{390, 290};
     constexpr double kGap = 24;
