@@ -13,7 +13,7 @@ namespace tefo {
 class TableScene : public Scene {
 protected:
     /// Where the middles of the cards lie.
-    static constexpr double kCardRow = 812;
+    static constexpr double kCardRow = 796;
     static constexpr Duration kSoon = 500_ms;
     static constexpr Duration kLate = 1500_ms;
 

@@ -25,6 +25,7 @@ constexpr double kWindowRight = 1880;
 /// The standing prompt, between the end button and the help button.
 constexpr Rect kPrompt{262, 14, 1088, 100};
 constexpr Duration kHurryInterval = 30'000_ms;
+constexpr double kArrowsY = 555;
 /// The crops of the far row and then of the near one, from the left.
 constexpr std::array<int, kCropCount> shop_dt{kTomato, kBulbOnion, kCabbage,      kFrenchBean, kCoffee,
                                               kPotato, kKale,      kPassionFruit, kCarrot,     kCowpea};
@@ -42,8 +43,9 @@ class MarketStreet final : public Scene {
     /// The stalls, seen through a window that starts after the list of turns, so that one is either in sight or gone.
     Node& shops = place("").place("shops");
     TurnList& turns = place<TurnList>("", TurnList::kCorner);
-    PushButton& houkou_L = place<PushButton>("houkou_L", {430, 590}, button::left());
-    PushButton& houkou_R = place<PushButton>("houkou_R", {1846, 590}, button::right());
+    // Level with the foot of the upper row, clear of the lower row's name boards.
+    PushButton& houkou_L = place<PushButton>("houkou_L", {430, kArrowsY}, button::left());
+    PushButton& houkou_R = place<PushButton>("houkou_R", {1846, kArrowsY}, button::right());
     StateButton& next_btn = place<StateButton>("next_btn", button::kNextCorner, button::next());
     Node& prompt = place_prompt();
     CommentPanel& com1 = place<CommentPanel>("com1", {}, CommentPanel::Variant::plain,
