@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rect kOutline{-215, -432, 430, 436};
 /// The board overhangs the awning a little, so that the longest name stands at full size with room to spare.
-constexpr Rect kNameBoard{-218, -423, 436, 62};
+constexpr Rect kNameBoard{-212, -423, 424, 62};
 constexpr Rect kClosedSign{-123, -231, 246, 78};
 /// Of the shutter, when it is down.
 constexpr Rect kOpening{-195, -335, 390, 340};
