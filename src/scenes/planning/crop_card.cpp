@@ -9,9 +9,10 @@
 namespace tefo {
 namespace {
 
-/// Tall enough for a name of two lines.
-constexpr Rect kNamePlate{-122, 76, 244, 96};
-constexpr Rect kNameBox{6, 0, 232, 96};
+/// Tall enough for a name of two lines with room around its letters, a descender of the second line included: the
+/// lines sit a little above the plate's middle, since they keep room below them for the letters that descend.
+constexpr Rect kNamePlate{-122, 68, 244, 108};
+constexpr Rect kNameBox{6, 1, 232, 96};
 /// Pressed to choose the crop, so no smaller than a button's caption; a long name takes two close lines.
 constexpr TextStyle kNameStyle{.size = 44, .weight = Weight::heavy, .min_size = 44, .line_height = 1.04};
 
@@ -66,8 +67,9 @@ CropCard::CropCard(const Place& place)
       crop_on{this->place<Picture>("crop_on", {98, -140}, "ui/kit#medal", 0.7)},
       crop_ura{this->place<CardBack>("crop_ura")} {
     crop_on.visible = false;
-    Picture& picture = front_.place<Picture>("", {0, -28}).centred();
-    picture.set({.scale = 0.7});
+    // Its foot clear of the name plate.
+    Picture& picture = front_.place<Picture>("", {0, -34}).centred();
+    picture.set({.scale = 0.66});
     Text& name = place_name_plate(front_).place<Text>("name", kNameBox.corner(), kNameBox.size(), Words{}, kNameStyle);
     for (int vegeNo = 1; vegeNo <= kCropCount; ++vegeNo) {
         add_label(vegeNo + 1, fmt::format("v{}", vegeNo));

@@ -245,6 +245,28 @@ TEST(SurveyReport, EveryCropsFullReportFits) {
     }
 }
 
+TEST(SurveyReport, EachCropsNameStandsInItsPlateWithRoomAroundItsLetters) {
+    // Less than this, and a name of two lines reads as pressed against the plate's rim.
+    constexpr double kRoom = 6;
+    for (const char* language : kLanguageWords) {
+        for (const char* crops : {"1,2,3,4", "5,6,7,8", "9,10,2,3"}) {
+            Playtest play{SceneLabel::p1_12_3, {{"shop_vegetable", crops}}, {.language = language}};
+            play.wait(2000_ms);
+            int names = 0;
+            for (const ShownText& shown : play.texts()) {
+                if (!shown.path.ends_with(".name") || shown.path.find(".crop") == std::string::npos) continue;
+                const auto* name = dynamic_cast<const Text*>(node_at(play.off(), shown.path));
+                ASSERT_NE(name, nullptr) << shown.path;
+                const Rect ink = name->to_stage()(name->block().ink());
+                const Rect plate = name->parent()->to_stage()(name->parent()->bounds());
+                EXPECT_TRUE(plate.grown(-kRoom).contains(ink)) << language << ' ' << shown.text;
+                ++names;
+            }
+            EXPECT_EQ(names, 4) << language << ' ' << crops;
+        }
+    }
+}
+
 TEST(SurveyReport, TheNoteAndItsCloseButtonStayOnTheStageAndOffTheBoard) {
     for (const char* language : kLanguageWords) {
         Playtest play{SceneLabel::p1_12_3, {{"shop_vegetable", "1,2,3,4"}}, {.language = language}};
