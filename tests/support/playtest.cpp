@@ -67,7 +67,7 @@ std::string lone_word(const std::vector<std::string>& lines) {
         });
         if (alone && has_letters && letters > 0 && letters <= short_word) return lines[at];
         // Spanish opens a question or a cry with its mark: a short "¿Qué" or "¿Y" at a line's end is parted from it.
-        const std::string last = line.substr(line.rfind(' ') == std::string::npos ? 0 : line.rfind(' ') + 1);
+        std::string last = line.substr(line.rfind(' ') == std::string::npos ? 0 : line.rfind(' ') + 1);
         const bool opens = last.starts_with("¿") || last.starts_with("¡");
         if (opens && count_characters(last) <= kShortWord && last.find_first_of("?!,") == std::string::npos) {
             return last;
