@@ -160,6 +160,8 @@ TEST(TextBlock, NeverBeginsOrEndsAJapaneseLineInsideAWord) {
              {"答えを3つ選ぶ問題もあります。もう一度押すと取り消せます。", {"もう一度", "取り消せます", "問題"}},
              {"左の項目を押すと、もう一度見られます。", {"もう一度", "項目"}},
              {"見積もりを書き込んで、売り上げを話し合います。", {"書き込んで", "売り上げ", "話し合います"}},
+             {"長い溝を1本掘ります。種イモを芽を上にして30cmおきに置き、土をかけます。", {"種イモ"}},
+             {"洪水は畑ごと流してしまいます。さて、今シーズンは？", {"今シーズン"}},
          }) {
         // Every width at which its longest phrase fits on a line and the text takes two lines or more.
         for (int width = 340; width <= 900; width += 10) {

@@ -40,7 +40,8 @@ namespace {
 /// A short word left alone on a line before the last of words that take several lines, as "pero" between "Mucho
 /// empuje," and "pocos ahorros." or "Que" over "me demander"; in Japanese, which has no spaces, a line of one or two
 /// kana, as "もう" over "一度". A name broken in two, as "Watering / can", and a word on the last line are left to the
-/// layout. Empty when there is none.
+/// layout. A question's short first word at the end of a line, as "¿Qué" over "traerá esta temporada?", is one too.
+/// Empty when there is none.
 std::string lone_word(const std::vector<std::string>& lines) {
     constexpr std::size_t kShortOpening = 3;
     constexpr std::size_t kShortWord = 4;
@@ -65,6 +66,12 @@ std::string lone_word(const std::vector<std::string>& lines) {
             return std::isalpha(static_cast<unsigned char>(letter)) != 0 || static_cast<unsigned char>(letter) >= 0x80;
         });
         if (alone && has_letters && letters > 0 && letters <= short_word) return lines[at];
+        // Spanish opens a question or a cry with its mark: a short "¿Qué" or "¿Y" at a line's end is parted from it.
+        std::string last = line.substr(line.rfind(' ') == std::string::npos ? 0 : line.rfind(' ') + 1);
+        const bool opens = last.starts_with("¿") || last.starts_with("¡");
+        if (opens && count_characters(last) <= kShortWord && last.find_first_of("?!,") == std::string::npos) {
+            return last;
+        }
     }
     return {};
 }

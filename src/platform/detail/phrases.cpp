@@ -37,9 +37,10 @@ bool is_inner_ending(gunichar before_that, gunichar before, gunichar letter) {
            is_among(U"きぎしじちひびみりえけげせぜねべめれ", before) && is_japanese(letter) && !is_hiragana(letter);
 }
 
-/// Set phrases that the rule below would cut in two, where a word of kana belongs with the word after it.
+/// Set phrases that the rules below would cut in two: a word of kana that belongs with the word after it, and words
+/// of kanji and katakana that are one word, as 種イモ.
 bool is_inside_set_phrase(std::u32string_view read, gunichar letter) {
-    for (const std::u32string_view phrase : {std::u32string_view{U"もう一度"}}) {
+    for (const std::u32string_view phrase : {U"もう一度", U"種イモ", U"今シーズン"}) {
         for (std::size_t cut = 1; cut < phrase.size(); ++cut) {
             if (phrase[cut] == letter && read.ends_with(phrase.substr(0, cut))) return true;
         }
@@ -50,11 +51,11 @@ bool is_inside_set_phrase(std::u32string_view read, gunichar letter) {
 bool begins_phrase(std::u32string_view read, gunichar letter, gunichar next) {
     const gunichar before = read.empty() ? 0 : read.back();
     const gunichar before_that = read.size() < 2 ? 0 : read[read.size() - 2];
+    if (is_inside_set_phrase(read, letter)) return false;
     if (is_among(U"、。！？…：・」）\u3000 \n", before) || is_among(U"「（", letter)) return true;
     // A word borrowed in katakana, after a word of kanji: 野菜プロジェクト.
     if (before == U'を' || (is_kanji(before) && is_katakana(letter))) return true;
     if (!is_hiragana(before) || is_prefix(before, letter) || is_inner_ending(before_that, before, letter)) return false;
-    if (is_inside_set_phrase(read, letter)) return false;
     return !is_hiragana(letter) || is_prefix(letter, next);
 }
 
